@@ -1,0 +1,90 @@
+#pragma once
+// The club's sheets in a SQL database through Qt SQL: SQLite by default (one file, WAL),
+// PostgreSQL for a region ("postgresql://user:password@host[:port]/db"). One schema for
+// both; the only difference is how the row id is generated. A sheet is identified by the
+// hash of its text, so the same sheet sent or imported again is stored once
+// (INSERT ... ON CONFLICT DO NOTHING). Each sheet is written in its own transaction.
+//
+// Everything is synchronous on the calling thread; every call returns a French error text
+// (empty on success) rather than throwing, so a failing database never stops the server.
+#include "SheetParse.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+struct StoredSheet {
+    qint64 id = 0;
+    QString table, peer, source;
+    QString name1, name2;
+    QString playedAt;    // "yyyy-MM-ddTHH:mm", empty when the header's date was unreadable
+    QString stampText;
+    QString receivedAt;  // ISO 8601 with milliseconds, UTC
+    int total1 = 0, total2 = 0, innings1 = 0, innings2 = 0, best1 = 0, best2 = 0;
+    QString rawText;     // only filled by sheet()
+    QList<ParsedSheet::Row> rows; // only filled by sheet()
+};
+
+struct PlayerMatch {
+    StoredSheet sheet;
+    int side = 1;          // 1 or 2: the player's column in that sheet
+    int points = 0, innings = 0, best = 0, opponentPoints = 0;
+    int matchPoints = 0;   // 2 for a win, 1 for a draw, 0 for a loss (higher total wins)
+    QString opponent;
+    double average() const { return innings ? double(points) / innings : 0.0; }
+};
+
+struct PlayerRecord {
+    QString name;
+    QList<PlayerMatch> matches;   // oldest first
+    int points = 0, innings = 0, best = 0, matchPoints = 0, wins = 0, draws = 0, losses = 0;
+    double generalAverage() const { return innings ? double(points) / innings : 0.0; }
+};
+
+struct PlayerSummary { QString name; int matches = 0; };
+
+class ClubStore {
+public:
+    enum class Kind { SQLite, PostgreSQL };
+    enum class Outcome { Stored, Duplicate, Failed };
+
+    ClubStore();
+    ~ClubStore();
+    ClubStore(const ClubStore &) = delete;
+    ClubStore &operator=(const ClubStore &) = delete;
+
+    // `spec`: a file path, or a postgresql:// URL. Creates the schema when missing.
+    QString open(const QString &spec);
+    void close();
+    Kind kind() const { return m_kind; }
+    QSqlDatabase database() const;
+    QString describe() const;   // for the start-up line, without the password
+
+    // For big imports: commits no longer wait for the disk. A crash may lose the last
+    // sheets of the import, never damage the base, and running the import again adds them.
+    QString setFastCommits(bool on);
+
+    Outcome storeSheet(const ParsedSheet &sheet, const QString &table, const QString &peer,
+                       const QString &source, const QDateTime &receivedUtc, QString *error,
+                       qint64 *id = nullptr);
+
+    // `player`: part of a name, any case; `date`: "yyyy-MM-dd" or empty.
+    QList<StoredSheet> matches(const QString &player, const QString &date, int limit,
+                               QString *error) const;
+    std::optional<StoredSheet> sheet(qint64 id, QString *error) const;
+    QList<PlayerSummary> players(QString *error) const;
+    std::optional<PlayerRecord> player(const QString &name, QString *error) const;
+    qint64 sheetCount(QString *error) const;
+
+    // Parses a URL of the form postgresql://user:password@host[:port]/db[?host=/socket/dir];
+    // returns the error text, empty when it is well formed.
+    static QString parsePostgresUrl(const QString &url, QSqlDatabase &db);
+
+private:
+    QString createSchema();
+
+    QString m_connection;
+    Kind m_kind = Kind::SQLite;
+    QString m_describe;
+};
