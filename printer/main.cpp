@@ -32,6 +32,11 @@ namespace {
 constexpr int ExitFailure = 2;
 
 const QString Usage = QStringLiteral("Utilisation : ZelvanoPrn [--pdf SORTIE.pdf] FICHIER");
+const QString Help = QStringLiteral(
+    "  ZelvanoPrn FICHIER                montre la feuille dans un aperçu, d'où l'imprimer\n"
+    "                                    ou l'enregistrer en PDF\n"
+    "  ZelvanoPrn --pdf SORTIE.pdf FICHIER  écrit la feuille en PDF, sans fenêtre\n"
+    "  ZelvanoPrn --help                 affiche cette aide");
 
 QPageLayout sheetLayout()
 {
@@ -136,6 +141,12 @@ bool wantsPdf(int argc, char **argv)
     return false;
 }
 
+// "-h" or "--help" alone: answered before any application exists, so it needs no display.
+bool wantsHelp(int argc, char **argv)
+{
+    return argc == 2 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0);
+}
+
 bool platformChosen(int argc, char **argv)
 {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -150,6 +161,10 @@ bool platformChosen(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    if (wantsHelp(argc, argv)) {
+        std::printf("%s\n%s\n", Usage.toLocal8Bit().constData(), Help.toLocal8Bit().constData());
+        return EXIT_SUCCESS;
+    }
     if (wantsPdf(argc, argv)) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
         // Writing a PDF needs fonts, not a screen: run without any display server.
@@ -169,10 +184,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     installFrench(app);
     const QStringList args = app.arguments().mid(1);
-    if (args.size() == 1 && (args[0] == QLatin1String("-h") || args[0] == QLatin1String("--help"))) {
-        std::printf("%s\n", Usage.toLocal8Bit().constData());
-        return EXIT_SUCCESS;
-    }
     if (args.size() != 1)
         return failInWindow(QStringLiteral("Aucun fichier à imprimer n'a été indiqué.\n") + Usage);
     return preview(args[0]);

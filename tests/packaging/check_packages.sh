@@ -90,6 +90,14 @@ errors=$(grep -c '^E: ' "$work/lintian.txt")
 warnings=$(grep -c '^W: ' "$work/lintian.txt")
 say "lintian: $errors errors, $warnings warnings"
 [ "$errors" -eq 0 ] || fail "lintian reports errors"
+# Every program is built with Debian's hardening flags (lintian reports the missing ones as
+# information only, so they are looked for by name; an override says why one does not apply).
+if grep -E '^[EWI]: .*hardening-' "$work/lintian.txt"; then fail "a program lacks a hardening flag"; fi
+for b in zelvano ZelvanoPrn zelvano-receiver zelvano-club; do
+  readelf -d "$dir/bin/$b" | grep -q 'FLAGS.*BIND_NOW' || fail "$b is not linked with -z now"
+  readelf -lW "$dir/bin/$b" | grep -q GNU_RELRO || fail "$b has no RELRO segment"
+done
+grep -q -- '-D_FORTIFY_SOURCE=2' "$dir/app/CMakeFiles/zelvano.dir/flags.make" || fail "zelvano is not built with _FORTIFY_SOURCE"
 
 # --- install ---------------------------------------------------------------------------
 timeout 600 apt-get install -y -qq --no-install-recommends "${debs[@]}" \
@@ -99,6 +107,9 @@ for p in "${pkgs[@]}"; do installed "$p" || fail "$p did not install"; done
 # --- zelvano ---------------------------------------------------------------------------
 bin=$(command -v zelvano) || fail "zelvano is not on the PATH"
 [ -x "$(dirname "$bin")/ZelvanoPrn" ] || fail "ZelvanoPrn is not beside $bin"
+# Its help answers on a machine without any display.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 ZelvanoPrn --help >"$work/prnhelp.log" 2>&1 &&
+  grep -q 'Utilisation : ZelvanoPrn' "$work/prnhelp.log" || { cat "$work/prnhelp.log"; fail "ZelvanoPrn --help"; }
 desktop-file-validate /usr/share/applications/org.zelvano.Zelvano.desktop || fail "desktop entry"
 grep -qx 'Name=Zelvano' /usr/share/applications/org.zelvano.Zelvano.desktop || fail "menu name"
 [ -f /usr/share/icons/hicolor/scalable/apps/org.zelvano.Zelvano.svg ] || fail "icon"

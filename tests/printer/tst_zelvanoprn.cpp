@@ -12,6 +12,7 @@ namespace {
 struct Run {
     int exitCode = -1;
     QString stdErr;
+    QString stdOut;
 };
 
 Run runPrinter(const QStringList &args)
@@ -29,6 +30,7 @@ Run runPrinter(const QStringList &args)
         return r;
     r.exitCode = p.exitCode();
     r.stdErr = QString::fromLocal8Bit(p.readAllStandardError());
+    r.stdOut = QString::fromLocal8Bit(p.readAllStandardOutput());
     return r;
 }
 
@@ -88,6 +90,8 @@ private slots:
     void pdf();
     void pdfErrors_data();
     void pdfErrors();
+    void helpAnswersWithoutADisplay_data();
+    void helpAnswersWithoutADisplay();
 };
 
 void TestZelvanoPrn::initTestCase()
@@ -186,6 +190,23 @@ void TestZelvanoPrn::pdfErrors()
     for (const QString &fragment : expected)
         QVERIFY2(run.stdErr.contains(fragment), qPrintable(run.stdErr));
     QVERIFY(!QFile::exists(pdf));
+}
+
+void TestZelvanoPrn::helpAnswersWithoutADisplay_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::newRow("--help") << "--help";
+    QTest::newRow("-h") << "-h";
+}
+
+// A man page or a packaging check asks for the help on a machine without any display.
+void TestZelvanoPrn::helpAnswersWithoutADisplay()
+{
+    QFETCH(QString, option);
+    const Run run = runPrinter({option});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.stdOut.contains(QStringLiteral("Utilisation : ZelvanoPrn")), qPrintable(run.stdOut + run.stdErr));
+    QVERIFY2(run.stdOut.contains(QStringLiteral("--pdf")), qPrintable(run.stdOut));
 }
 
 QTEST_GUILESS_MAIN(TestZelvanoPrn)
