@@ -215,7 +215,11 @@ bool ClubServer::storeFrame(const QList<QByteArray> &lines, const QString &addre
     int stored = 0, duplicates = 0, failed = 0;
     QString firstError;
     QStringList names;
-    for (const ParsedSheet &s : parsed.sheets) {
+    for (ParsedSheet s : parsed.sheets) {
+        // The frame has "?" for every letter outside ASCII; the table published the names
+        // with their letters.
+        if (!table.isEmpty())
+            m_hub.names().apply(table, &s);
         QString error;
         switch (m_store.storeSheet(s, table, address, QStringLiteral("trame"), now, &error)) {
         case ClubStore::Outcome::Stored:

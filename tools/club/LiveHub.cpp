@@ -242,6 +242,7 @@ void LiveHub::update(const QString &name, const QJsonObject &snapshot, bool onli
     t.instance = instance;
     t.peer = instance == m_instance ? peer : QString();
     t.updatedMs = QDateTime::currentMSecsSinceEpoch();
+    m_names.record(name, snapshot);
     broadcast(t);
     if (shareIt)
         share({{QStringLiteral("type"), QStringLiteral("table")},
