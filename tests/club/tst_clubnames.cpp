@@ -264,6 +264,52 @@ private slots:
                  QStringLiteral("[{\"matches\":2,\"name\":\"Jérôme Dupré\"},{\"matches\":1,\"name\":\"Zoë 🎱\"},"
                                 "{\"matches\":1,\"name\":\"Łukasz\"}]"));
     }
+
+    // The sheet came while the table was not publishing (the server had just restarted):
+    // when the scoreboard publishes that match again, the sheet takes the names.
+    void frame_beforeTheTablePublishes_takesTheNamesWhenItDoes()
+    {
+        ClubServer::Options o;
+        o.address = QHostAddress::LocalHost;
+        o.httpPort = 0;
+        o.framePort = 0;
+        o.db = m_dir.filePath(QStringLiteral("later.sqlite"));
+        o.quiet = true;
+        ClubServer server(o);
+        const QString e = server.start();
+        QVERIFY2(e.isEmpty(), qPrintable(e));
+        const QStringList lines = ClubTest::sheet("Jérôme Dupré", "Zoë 🎱", "05/03/2026 20:05",
+                                                  {{"10", "9"}, {"2", "0"}, {"0", ""}})
+                                  + ClubTest::sheet("Jérôme Dupré", "Zoë 🎱", "04/03/2026 20:05", {{"1", "1"}});
+        QSignalSpy stored(&server, &ClubServer::frameStored);
+        QTcpSocket s;
+        s.connectToHost(QHostAddress::LocalHost, server.framePort());
+        QVERIFY(s.waitForConnected(3000));
+        s.write(NetSend::buildFrame(lines));
+        s.disconnectFromHost();
+        QVERIFY(stored.wait(5000));
+        QString error;
+        QCOMPARE(server.store().matches("", "2026-03-05", 10, &error).value(0).name1, QStringLiteral("J?r?me Dupr?"));
+
+        LivePublisher live;
+        live.configure(QStringLiteral("127.0.0.1"), server.httpPort(), QStringLiteral("Billard 1"), QString(), true);
+        QTRY_COMPARE(live.state(), LiveState::Live);
+        LiveSnapshot snap;
+        snap.table = QStringLiteral("Billard 1");
+        snap.time = QDateTime::currentDateTime();
+        snap.names[0] = QStringLiteral("Jérôme Dupré");
+        snap.names[1] = QStringLiteral("Zoë 🎱");
+        snap.totals[0] = 12;
+        snap.totals[1] = 9;
+        snap.played[0] = 3;
+        snap.played[1] = 2;
+        snap.innings = 3;
+        live.publish(snap);
+        QTRY_COMPARE(server.store().matches("", "2026-03-05", 10, &error).value(0).name2, QStringLiteral("Zoë 🎱"));
+        QCOMPARE(server.store().matches("", "2026-03-05", 10, &error).value(0).name1, QStringLiteral("Jérôme Dupré"));
+        // The other match of the same players, with other figures, is left as it came.
+        QCOMPARE(server.store().matches("", "2026-03-04", 10, &error).value(0).name1, QStringLiteral("J?r?me Dupr?"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestClubNames)

@@ -325,6 +325,49 @@ private slots:
         QVERIFY(m_store.sheet(all.last().id, &e)->rawText.startsWith(QStringLiteral("J?r?me Dupr?\tZo?\t")));
     }
 
+    // A table publishing again shows the match whose sheet came while it was not: only
+    // the sheets of that table or of its address, with that match's figures and the "?"
+    // form of its names, take the names.
+    void giveLetters_completesTheSheetsOfThatTableOnly_data() { drivers(); }
+    void giveLetters_completesTheSheetsOfThatTableOnly()
+    {
+        openFresh();
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        auto frame = [](const QStringList &lines) {
+            QList<QByteArray> out;
+            for (const QString &l : lines)
+                out << NetSend::buildFrame({l}).mid(4).chopped(2);
+            return SheetParse::parseFrameLines(out).sheets.value(0);
+        };
+        const QString jerome = QStringLiteral("Jérôme Dupré"), zoe = QStringLiteral("Zoë 🎱");
+        const QList<QPair<QString, QString>> rows{{"10", "9"}, {"2", "0"}, {"0", ""}};
+        QString e;
+        struct { QString table, peer; QStringList lines; } stored[] = {
+            {"", "10.0.0.5", sheet(jerome, zoe, "05/03/2016 14:05", rows)},        // its address
+            {"Billard 1", "10.0.0.9", sheet(jerome, zoe, "05/03/2016 14:06", rows)},  // its table
+            {"", "10.0.0.6", sheet(jerome, zoe, "05/03/2016 14:07", rows)},        // another scoreboard
+            {"", "", sheet(jerome, zoe, "05/03/2016 14:08", rows)},                // an import
+            {"", "10.0.0.5", sheet(jerome, zoe, "05/03/2016 15:05", {{"1", "1"}})},  // another match
+        };
+        for (const auto &s : stored)
+            QCOMPARE(m_store.storeSheet(frame(s.lines), s.table, s.peer, "trame", now, &e), ClubStore::Outcome::Stored);
+        LiveNames::Match m;
+        m.names[0] = jerome;
+        m.names[1] = zoe;
+        m.totals[0] = 12;
+        m.totals[1] = 9;
+        m.innings = 3;
+        QCOMPARE(m_store.giveLetters("Billard 1", "10.0.0.5", m, &e), 2);
+        QVERIFY2(e.isEmpty(), qPrintable(e));
+        QCOMPARE(m_store.giveLetters("Billard 1", "10.0.0.5", m, &e), 0);
+        QStringList names;
+        const QList<StoredSheet> all = m_store.matches(QString(), QString(), 10, &e);
+        for (auto it = all.rbegin(); it != all.rend(); ++it)
+            names << it->name1 + u'|' + it->name2;
+        QCOMPARE(names, (QStringList{jerome + "|" + zoe, jerome + "|" + zoe, "J?r?me Dupr?|Zo? ??",
+                                     "J?r?me Dupr?|Zo? ??", "J?r?me Dupr?|Zo? ??"}));
+    }
+
     // An older base holds "?" names: a player's record and the list of players count them
     // under the one name with letters that folds to them; where two names fold alike the
     // "?" form stays on its own. A search for a name with letters finds its "?" form.

@@ -548,6 +548,39 @@ bool ClubStore::upgradeNames(const QList<const ParsedSheet *> &sheets, const QSt
     return true;
 }
 
+int ClubStore::giveLetters(const QString &table, const QString &peer, const LiveNames::Match &match,
+                           QString *error)
+{
+    QStringList forms[2];
+    for (int i = 0; i < 2; ++i) {
+        forms[i] = LiveNames::sheetForms(match.names[i]);
+        while (forms[i].size() < 3)
+            forms[i].append(forms[i].last());
+    }
+    QSqlQuery q(database());
+    q.prepare(QStringLiteral(
+        "UPDATE sheets SET name1 = ?, name2 = ? WHERE (table_name = ? OR (peer = ? AND peer <> '')) "
+        "AND name1 IN (?, ?, ?) AND name2 IN (?, ?, ?) AND total1 = ? AND total2 = ? "
+        "AND innings1 = ? AND (name1 <> ? OR name2 <> ?)"));
+    q.addBindValue(text(match.names[0]));
+    q.addBindValue(text(match.names[1]));
+    q.addBindValue(text(table));
+    q.addBindValue(text(peer));
+    for (int i = 0; i < 2; ++i)
+        for (const QString &f : std::as_const(forms[i]))
+            q.addBindValue(text(f));
+    q.addBindValue(match.totals[0]);
+    q.addBindValue(match.totals[1]);
+    q.addBindValue(match.innings);
+    q.addBindValue(text(match.names[0]));
+    q.addBindValue(text(match.names[1]));
+    if (!q.exec()) {
+        *error = sqlError(QStringLiteral("mise à jour des noms refusée"), q.lastError());
+        return -1;
+    }
+    return q.numRowsAffected();
+}
+
 QString ClubStore::beginBatch()
 {
     QSqlDatabase db = database();

@@ -15,6 +15,7 @@
 //
 // Everything is synchronous on the calling thread; every call returns a French error text
 // (empty on success) rather than throwing, so a failing database never stops the server.
+#include "LiveNames.h"
 #include "SheetParse.h"
 
 #include <QDateTime>
@@ -92,6 +93,13 @@ public:
     bool storeSheets(const QList<ParsedSheet> &sheets, qsizetype from, qsizetype to,
                      const QString &table, const QString &peer, const QString &source,
                      const QDateTime &receivedUtc, int *stored, int *duplicates, QString *error);
+
+    // A table that publishes again (after a restart of the server or of its link) shows a
+    // match whose sheet may have come while it was not publishing: the sheets of that
+    // table or of its address with the match's figures and the "?" form of its names take
+    // the names. Returns how many sheets changed, -1 on error.
+    int giveLetters(const QString &table, const QString &peer, const LiveNames::Match &match,
+                    QString *error);
 
     // `player`: part of a name, any case (a name with letters outside ASCII also finds its
     // "?" form); `date`: "yyyy-MM-dd" or empty.

@@ -236,6 +236,7 @@ void LiveHub::update(const QString &name, const QJsonObject &snapshot, bool onli
                      const QString &instance, const QString &peer, bool shareIt)
 {
     LiveTable &t = m_tables[name];
+    const bool back = online && !t.online && instance == m_instance;
     t.name = name;
     t.snapshot = snapshot;
     t.online = online;
@@ -250,6 +251,8 @@ void LiveHub::update(const QString &name, const QJsonObject &snapshot, bool onli
                {QStringLiteral("online"), online},
                {QStringLiteral("snapshot"), snapshot}});
     emit tableChanged(name);
+    if (back)
+        emit tableBackOnline(name, peer, snapshot);
 }
 
 void LiveHub::broadcast(const LiveTable &t)

@@ -71,6 +71,9 @@ public:
 
 signals:
     void tableChanged(const QString &name);
+    // The first snapshot of a table whose publisher (here) has just connected: sheets it
+    // sent while it was not publishing may be waiting for the names' letters.
+    void tableBackOnline(const QString &name, const QString &peer, const QJsonObject &snapshot);
 
 private:
     struct Publisher {

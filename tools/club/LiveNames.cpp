@@ -17,39 +17,52 @@ bool nothingPlayed(const LiveNames::Match &m)
     return m.totals[0] == 0 && m.totals[1] == 0 && m.innings == 0;
 }
 
-// What a published name can look like in a sheet sent over the frame: the current sheet
-// goes out with "?" for every non-ASCII code unit; the archives go through the history
-// file first, which keeps what Windows-1252 holds and writes its closest letter (or one
-// "?") for the rest.
 bool foldsTo(const QString &published, const QString &sheetName)
 {
     if (published.size() < sheetName.size())
-        return false; // neither fold makes a name longer
-    if (SheetParse::frameFold(published) == sheetName)
-        return true;
-    return SheetParse::frameFold(Ansi::decode(Ansi::encode(published))) == sheetName;
+        return false; // no form makes a name longer
+    return LiveNames::sheetForms(published).contains(sheetName);
 }
 
 } // namespace
 
-void LiveNames::record(const QString &table, const QJsonObject &snapshot)
+std::optional<LiveNames::Match> LiveNames::matchOf(const QJsonObject &snapshot)
 {
     const QJsonArray names = snapshot.value(QLatin1String("names")).toArray();
     if (names.size() != 2 || !names[0].isString() || !names[1].isString())
-        return;
+        return std::nullopt;
     Match m;
     const QJsonArray totals = snapshot.value(QLatin1String("totals")).toArray();
     for (int i = 0; i < 2; ++i) {
         m.names[i] = names[i].toString();
         if (m.names[i].size() > kMaxNameLength)
-            return;
+            return std::nullopt;
         // A number out of range or not a number counts as 0: it only serves to compare.
         const double t = totals.at(i).toDouble();
         m.totals[i] = t > -1e15 && t < 1e15 ? qint64(t) : 0;
     }
     const double innings = snapshot.value(QLatin1String("innings")).toDouble();
     m.innings = innings > -1e15 && innings < 1e15 ? qint64(innings) : 0;
-    record(table, m);
+    return m;
+}
+
+QStringList LiveNames::sheetForms(const QString &published)
+{
+    // The current sheet goes out with "?" for every non-ASCII code unit; the archives go
+    // through the history file first, which keeps what Windows-1252 holds and writes its
+    // closest letter (or one "?") for the rest.
+    QStringList out{published};
+    for (const QString &form : {SheetParse::frameFold(published),
+                                SheetParse::frameFold(Ansi::decode(Ansi::encode(published)))})
+        if (!out.contains(form))
+            out.append(form);
+    return out;
+}
+
+void LiveNames::record(const QString &table, const QJsonObject &snapshot)
+{
+    if (const std::optional<Match> m = matchOf(snapshot))
+        record(table, *m);
 }
 
 void LiveNames::record(const QString &table, const Match &m)

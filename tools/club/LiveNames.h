@@ -14,6 +14,8 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 struct ParsedSheet;
 
@@ -29,6 +31,13 @@ public:
     static constexpr int kMaxTables = 1000;
     // A name longer than this is not kept (nobody types one; it would only cost memory).
     static constexpr int kMaxNameLength = 200;
+
+    // What a snapshot says of its match; nothing when its names are unreadable or absurd.
+    static std::optional<Match> matchOf(const QJsonObject &snapshot);
+    // What a published name can look like in a sheet sent over the frame: itself, the
+    // current sheet's form ("?" for every non-ASCII UTF-16 code unit) and the archives'
+    // form (through the Windows-1252 history file first). Each once.
+    static QStringList sheetForms(const QString &published);
 
     // One snapshot of a table, as the hub received it.
     void record(const QString &table, const QJsonObject &snapshot);
