@@ -17,13 +17,6 @@ bool nothingPlayed(const LiveNames::Match &m)
     return m.totals[0] == 0 && m.totals[1] == 0 && m.innings == 0;
 }
 
-bool foldsTo(const QString &published, const QString &sheetName)
-{
-    if (published.size() < sheetName.size())
-        return false; // no form makes a name longer
-    return LiveNames::sheetForms(published).contains(sheetName);
-}
-
 } // namespace
 
 std::optional<LiveNames::Match> LiveNames::matchOf(const QJsonObject &snapshot)
@@ -80,31 +73,34 @@ void LiveNames::record(const QString &table, const Match &m)
         it = m_tables.insert(table, Table());
     }
     it->used = ++m_clock;
-    QList<Match> &list = it->matches;
+    QList<Kept> &list = it->matches;
     if (!list.isEmpty()) {
-        Match &current = list.first();
-        if (sameNames(current, m)) {
+        Kept &current = list.first();
+        if (sameNames(current.match, m)) {
             // The same players: the match goes on, unless F2 started a new one (nothing
             // played any more where something was).
-            if (!nothingPlayed(m) || nothingPlayed(current)) {
-                current = m;
+            if (!nothingPlayed(m) || nothingPlayed(current.match)) {
+                current.match = m;
                 return;
             }
-        } else if (nothingPlayed(current)) {
+        } else if (nothingPlayed(current.match)) {
             // Names typed before the first inning: the names of an empty match are no
             // match of their own.
-            current = m;
+            current = Kept{m, {sheetForms(m.names[0]), sheetForms(m.names[1])}};
             return;
         }
     }
-    list.prepend(m);
+    list.prepend(Kept{m, {sheetForms(m.names[0]), sheetForms(m.names[1])}});
     while (list.size() > kMatchesPerTable)
         list.removeLast();
 }
 
 QList<LiveNames::Match> LiveNames::matches(const QString &table) const
 {
-    return m_tables.value(table).matches;
+    QList<Match> out;
+    for (const Kept &k : m_tables.value(table).matches)
+        out.append(k.match);
+    return out;
 }
 
 bool LiveNames::apply(const QString &table, ParsedSheet *sheet) const
@@ -114,9 +110,9 @@ bool LiveNames::apply(const QString &table, ParsedSheet *sheet) const
         return false;
     const QString given[2] = {sheet->name1, sheet->name2};
     QList<const Match *> found;
-    for (const Match &m : it->matches)
-        if (foldsTo(m.names[0], given[0]) && foldsTo(m.names[1], given[1]))
-            found.append(&m);
+    for (const Kept &k : it->matches)
+        if (k.forms[0].contains(given[0]) && k.forms[1].contains(given[1]))
+            found.append(&k.match);
     if (found.isEmpty())
         return false;
     auto distinct = [](const QList<const Match *> &list, int side) {

@@ -52,8 +52,12 @@ public:
     bool apply(const QString &table, ParsedSheet *sheet) const;
 
 private:
+    struct Kept {
+        Match match;
+        QStringList forms[2];   // sheetForms() of each name, worked out once
+    };
     struct Table {
-        QList<Match> matches;   // the most recent first
+        QList<Kept> matches;    // the most recent first
         quint64 used = 0;       // when it was last recorded, for the eviction
     };
     QHash<QString, Table> m_tables;
