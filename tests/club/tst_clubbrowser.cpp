@@ -64,6 +64,21 @@ struct Publisher {
     void stop() { live.configure(QString(), 0, QString(), QString(), false); }
 };
 
+// A page or a JSON answer of the server, as any HTTP client gets it.
+QByteArray httpGet(const QString &url)
+{
+    QNetworkAccessManager net;
+    QNetworkReply *r = net.get(QNetworkRequest(QUrl(url)));
+    QEventLoop loop;
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    QObject::connect(r, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!r->isFinished())
+        loop.exec();
+    const QByteArray body = r->readAll();
+    delete r;
+    return body;
+}
+
 struct Sheet {
     QString n1, n2, stamp;
     QList<QPair<QString, QString>> rows;
@@ -144,7 +159,6 @@ private slots:
                  QStringLiteral("rgb(229, 229, 79)"));
         QCOMPARE(b.js("return getComputedStyle(document.documentElement).backgroundColor").toString(),
                  QStringLiteral("rgb(35, 34, 29)"));
-        shot(b, "club-table.png");
         // The scoreboard goes away: the TV says so.
         p1.stop();
         QVERIFY(b.waitFor("return document.querySelector('article.table').classList.contains('hors-ligne')"));
@@ -213,6 +227,101 @@ private slots:
         QCOMPARE(b.js("return document.querySelectorAll('tbody tr').length").toInt(), 1);
         QVERIFY(b.go(club.url("/matches?date=19/01/2026")));
         QVERIFY(b.js("return document.querySelector('.erreur').textContent").toString().startsWith(QStringLiteral("Date « 19/01/2026 » incorrecte")));
+    }
+
+    // Every page fits the screen's width, from a 320 px phone to a 4K TV: nothing wider
+    // than the window, no list scrolling sideways, the overlay's second player on screen,
+    // and on a landscape TV the whole table on one screen with totals readable from across
+    // the room. The sheets come over the frame with "?" for the letters the table published
+    // live: the player's page has his name with its letters and both matches.
+    void pages_fitEveryScreen()
+    {
+        ClubProcess club;
+        QVERIFY2(club.start({"--db", m_dir.filePath("fit.sqlite"), "--quiet"}), qPrintable(club.output));
+        Publisher p;
+        QVERIFY(p.open(club.http, "Billard 1"));
+        const QString jerome = QStringLiteral("Jérôme Dupré-Lefèvre");
+        auto rows = [](int innings, int total1, int total2) {
+            QList<QPair<QString, QString>> out;
+            for (int i = 0; i < innings; ++i)
+                out.append({QString::number(total1 / innings + (i == 0 ? total1 % innings : 0)),
+                            QString::number(total2 / innings + (i == 0 ? total2 % innings : 0))});
+            return out;
+        };
+        const QStringList first = sheet(jerome, "Éloïse Marchand-Delacroix", "05/03/2026 20:05", rows(31, 124, 98));
+        p.send(snapshotObject("Billard 1", 1, {jerome, "Éloïse Marchand-Delacroix"}, 124, 98, 31, -1, 1));
+        QTRY_VERIFY_WITH_TIMEOUT(httpGet(club.url("/api/tables")).contains("124"), 5000);
+        NetSend::sendFrame("127.0.0.1", club.frames, NetSend::buildFrame(first));
+        // F2, the next match; then the archives: the first sheet again and the second.
+        p.send(snapshotObject("Billard 1", 2, {"Łukasz Nowak", jerome}, 103, 117, 24, 6, 2));
+        QTRY_VERIFY_WITH_TIMEOUT(httpGet(club.url("/api/tables")).contains("117"), 5000);
+        NetSend::sendFrame("127.0.0.1", club.frames,
+                           NetSend::buildFrame(first + sheet("Łukasz Nowak", jerome, "05/03/2026 21:40", rows(24, 103, 117))));
+        QTRY_VERIFY_WITH_TIMEOUT(httpGet(club.url("/api/matches")).count("\"id\"") == 2, 5000);
+
+        Browser b;
+        QVERIFY2(b.start(1920, 1080), qPrintable(b.error));
+        const QString player = QStringLiteral("/joueurs/J%C3%A9r%C3%B4me%20Dupr%C3%A9-Lef%C3%A8vre");
+        QVERIFY(b.go(club.url(player)));
+        QCOMPARE(b.js("return document.querySelector('h1').textContent").toString(), jerome);
+        QCOMPARE(b.js("return document.querySelector('[data-stat=\"matchs\"]').textContent").toString(), QStringLiteral("2"));
+        QVERIFY(!b.js("return document.body.innerText").toString().contains(u'?'));
+        const qint64 sheetId = b.js("return +document.querySelector('tbody a').getAttribute('href').split('/').pop()").toInteger();
+        QVERIFY(sheetId > 0);
+
+        const QString noSideways = QStringLiteral(
+            "const w = window.innerWidth;"
+            "if (document.documentElement.scrollWidth > w || document.body.scrollWidth > w) return 'page ' + document.documentElement.scrollWidth;"
+            "for (const d of document.querySelectorAll('.defile')) if (d.scrollWidth > d.clientWidth) return 'liste ' + d.scrollWidth;"
+            "return '';");
+        const QString culprits = QStringLiteral(
+            "return [...document.querySelectorAll('body *')].filter(e => e.getBoundingClientRect().right > window.innerWidth)"
+            ".map(e => e.tagName + '.' + e.className + ' ' + Math.round(e.getBoundingClientRect().right)).slice(0, 4).join(', ')");
+        struct Size { int w, h; const char *shot; };
+        for (const Size &size : {Size{390, 844, "club-table-phone.png"}, Size{320, 640, nullptr},
+                                 Size{1024, 768, nullptr}, Size{1920, 1080, "club-table.png"},
+                                 Size{3840, 2160, nullptr}}) {
+            // The window is made as much taller as its frame takes: the page gets w × h.
+            QVERIFY(b.resize(size.w, size.h));
+            QVERIFY(b.resize(size.w, size.h + b.js("return window.outerHeight - window.innerHeight").toInt()));
+            const QString where = QStringLiteral("%1×%2").arg(size.w).arg(size.h);
+            QCOMPARE(b.js("return window.innerWidth").toInt(), size.w);
+            QCOMPARE(b.js("return window.innerHeight").toInt(), size.h);
+            QVERIFY(b.go(club.url("/table/Billard%201")));
+            QVERIFY(b.waitFor("const e = document.querySelector('[data-field=\"total2\"]'); return !!e && e.textContent === '117'"));
+            QVERIFY2(b.js(noSideways).toString().isEmpty(), qPrintable(where + u' ' + b.js(noSideways).toString() + u' ' + b.js(culprits).toString()));
+            if (size.w > size.h) {
+                // A TV: all of it on one screen, the totals a fifth of its height or more.
+                QVERIFY2(b.js("return document.documentElement.scrollHeight <= window.innerHeight").toBool(), qPrintable(where));
+                const double total = b.js("return parseFloat(getComputedStyle(document.querySelector('.joueur .total')).fontSize)").toDouble();
+                qInfo("TV page at %s: totals %.0f px high", qPrintable(where), total);
+                QVERIFY2(total >= size.h / 5.0, qPrintable(QStringLiteral("%1 : %2 px").arg(where).arg(total)));
+            }
+            if (size.shot)
+                shot(b, QString::fromLatin1(size.shot));
+            QVERIFY(b.go(club.url("/overlay/Billard%201")));
+            QVERIFY(b.waitFor("const e = document.querySelector('.bande [data-field=\"total2\"]'); return !!e && e.textContent === '117'"));
+            QVERIFY2(b.js(noSideways).toString().isEmpty(), qPrintable(where + u' ' + b.js(noSideways).toString() + u' ' + b.js(culprits).toString()));
+            // The second player, his name and his total, inside the window.
+            QVERIFY2(b.js("const w = window.innerWidth;"
+                          "return [...document.querySelectorAll('.bande .j2')].every(e => {"
+                          "  const r = e.getBoundingClientRect(); return r.width > 0 && r.left >= 0 && r.right <= w; })").toBool(),
+                     qPrintable(where));
+            for (const QString &page : {QStringLiteral("/matches/%1").arg(sheetId), player, QStringLiteral("/matches"),
+                                        QStringLiteral("/joueurs"), QStringLiteral("/")}) {
+                QVERIFY(b.go(club.url(page)));
+                QVERIFY2(b.js(noSideways).toString().isEmpty(), qPrintable(where + u' ' + page + u' ' + b.js(noSideways).toString() + u' ' + b.js(culprits).toString()));
+            }
+        }
+        // The sheet page: each player's runs and running totals under their own headings.
+        QVERIFY(b.go(club.url(QStringLiteral("/matches/%1").arg(sheetId))));
+        QCOMPARE(b.js("return [...document.querySelectorAll('thead tr:nth-child(2) th')].map(e => e.textContent).join(' ')").toString(),
+                 QStringLiteral("Série Cumul Série Cumul"));
+        QCOMPARE(b.js("return document.querySelectorAll('tbody tr:first-child td').length").toInt(), 4);
+        // One form for every date of the pages.
+        const QString text = b.js("return document.querySelector('main p').textContent").toString();
+        static const QRegularExpression dates(QStringLiteral("^Joué le 05/03/2026 21:40 sur Billard 1 ; reçu le \\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d\\.$"));
+        QVERIFY2(dates.match(text).hasMatch(), qPrintable(text));
     }
 
     // Two instances on one PostgreSQL base: a browser on the second shows the table that

@@ -3,6 +3,7 @@
 #include "ClubTestUtil.h"
 #include "Import.h"
 #include "LineList.h"
+#include "NetSend.h"
 #include "SheetParse.h"
 
 #include <QFile>
@@ -274,6 +275,141 @@ private slots:
         QCOMPARE(players.size(), 3);
         QCOMPARE(players[0].name, QStringLiteral("Jean"));
         QCOMPARE(players[0].matches, 3);
+    }
+
+    // The frame stored "?" for the letters; the same sheet coming again with them (from
+    // the history file, or named by the table's live publishing) gives the stored sheet
+    // its letters, on the import's path and on the frame's. Letters are never replaced by
+    // other letters, nor by "?".
+    void store_laterArrivalGivesTheLettersOfAStoredSheet_data() { drivers(); }
+    void store_laterArrivalGivesTheLettersOfAStoredSheet()
+    {
+        openFresh();
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const QList<QStringList> sheets = {
+            sheet("Jérôme Dupré", "Zoé", "05/03/2016 14:05", {{"12", "7"}, {"3", ""}}),
+            sheet("Jérôme", "Zoé", "06/03/2016 14:05", {{"1", "2"}}),
+            sheet("Zoé", "Paul", "07/03/2016 14:05", {{"4", "4"}}),
+            sheet("Éloïse", "Paul", "08/03/2016 14:05", {{"5", "1"}}),
+        };
+        auto frame = [](const QStringList &lines) {
+            QList<QByteArray> out;
+            for (const QString &l : lines)
+                out << NetSend::buildFrame({l}).mid(4).chopped(2);
+            return SheetParse::parseFrameLines(out).sheets.value(0);
+        };
+        QString e;
+        // What the base holds first: "?" from the frame, letters on one side, other letters.
+        ParsedSheet first[4] = {frame(sheets[0]), frame(sheets[1]), parsed(sheets[2]), frame(sheets[3])};
+        first[1].name1 = QStringLiteral("Jérôme");
+        first[2].name1 = QStringLiteral("Zoë");
+        for (const ParsedSheet &p : first)
+            QCOMPARE(m_store.storeSheet(p, "", "", "trame", now, &e), ClubStore::Outcome::Stored);
+        QCOMPARE(first[0].name1, QStringLiteral("J?r?me Dupr?"));
+        // The history file brings the first three again, the frame the fourth with letters.
+        QStringList history = sheets[0] + sheets[1] + sheets[2];
+        const ImportResult r = Import::lines(m_store, history, QStringLiteral("import"));
+        QVERIFY2(r.error.isEmpty(), qPrintable(r.error));
+        QCOMPARE(r.duplicates, 3);
+        QCOMPARE(m_store.storeSheet(parsed(sheets[3]), "", "", "trame", now, &e), ClubStore::Outcome::Duplicate);
+        QVERIFY2(e.isEmpty(), qPrintable(e));
+        // And the frame's "?" once more changes nothing.
+        QCOMPARE(m_store.storeSheet(frame(sheets[0]), "", "", "trame", now, &e), ClubStore::Outcome::Duplicate);
+        QStringList names;
+        const QList<StoredSheet> all = m_store.matches(QString(), QString(), 10, &e);
+        for (auto it = all.rbegin(); it != all.rend(); ++it)
+            names << it->name1 + u'|' + it->name2;
+        QCOMPARE(names, (QStringList{"Jérôme Dupré|Zoé", "Jérôme|Zoé", "Zoë|Paul", "Éloïse|Paul"}));
+        QCOMPARE(m_store.sheetCount(&e), 4);
+        // The raw text stays as it came.
+        QVERIFY(m_store.sheet(all.last().id, &e)->rawText.startsWith(QStringLiteral("J?r?me Dupr?\tZo?\t")));
+    }
+
+    // A table publishing again shows the match whose sheet came while it was not: only
+    // the sheets of that table or of its address, with that match's figures and the "?"
+    // form of its names, take the names.
+    void giveLetters_completesTheSheetsOfThatTableOnly_data() { drivers(); }
+    void giveLetters_completesTheSheetsOfThatTableOnly()
+    {
+        openFresh();
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        auto frame = [](const QStringList &lines) {
+            QList<QByteArray> out;
+            for (const QString &l : lines)
+                out << NetSend::buildFrame({l}).mid(4).chopped(2);
+            return SheetParse::parseFrameLines(out).sheets.value(0);
+        };
+        const QString jerome = QStringLiteral("Jérôme Dupré"), zoe = QStringLiteral("Zoë 🎱");
+        const QList<QPair<QString, QString>> rows{{"10", "9"}, {"2", "0"}, {"0", ""}};
+        QString e;
+        struct { QString table, peer; QStringList lines; } stored[] = {
+            {"", "10.0.0.5", sheet(jerome, zoe, "05/03/2016 14:05", rows)},        // its address
+            {"Billard 1", "10.0.0.9", sheet(jerome, zoe, "05/03/2016 14:06", rows)},  // its table
+            {"", "10.0.0.6", sheet(jerome, zoe, "05/03/2016 14:07", rows)},        // another scoreboard
+            {"", "", sheet(jerome, zoe, "05/03/2016 14:08", rows)},                // an import
+            {"", "10.0.0.5", sheet(jerome, zoe, "05/03/2016 15:05", {{"1", "1"}})},  // another match
+        };
+        for (const auto &s : stored)
+            QCOMPARE(m_store.storeSheet(frame(s.lines), s.table, s.peer, "trame", now, &e), ClubStore::Outcome::Stored);
+        LiveNames::Match m;
+        m.names[0] = jerome;
+        m.names[1] = zoe;
+        m.totals[0] = 12;
+        m.totals[1] = 9;
+        m.innings = 3;
+        QCOMPARE(m_store.giveLetters("Billard 1", "10.0.0.5", m, &e), 2);
+        QVERIFY2(e.isEmpty(), qPrintable(e));
+        QCOMPARE(m_store.giveLetters("Billard 1", "10.0.0.5", m, &e), 0);
+        QStringList names;
+        const QList<StoredSheet> all = m_store.matches(QString(), QString(), 10, &e);
+        for (auto it = all.rbegin(); it != all.rend(); ++it)
+            names << it->name1 + u'|' + it->name2;
+        QCOMPARE(names, (QStringList{jerome + "|" + zoe, jerome + "|" + zoe, "J?r?me Dupr?|Zo? ??",
+                                     "J?r?me Dupr?|Zo? ??", "J?r?me Dupr?|Zo? ??"}));
+    }
+
+    // An older base holds "?" names: a player's record and the list of players count them
+    // under the one name with letters that folds to them; where two names fold alike the
+    // "?" form stays on its own. A search for a name with letters finds its "?" form.
+    void player_questionMarkFormCountsWithItsNameWithLetters_data() { drivers(); }
+    void player_questionMarkFormCountsWithItsNameWithLetters()
+    {
+        openFresh();
+        QString e;
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        for (const auto &s : {sheet("J?r?me Dupr?", "Paul", "05/01/2016 14:05", {{"10", "5"}}),
+                              sheet("Paul", "J?r?me Dupr?", "06/01/2016 14:05", {{"3", "7"}}),
+                              sheet("Jérôme Dupré", "Zo?", "07/01/2016 14:05", {{"8", "8"}}),
+                              sheet("Zoé", "Paul", "08/01/2016 14:05", {{"1", "2"}}),
+                              sheet("Zoë", "Marc", "09/01/2016 14:05", {{"2", "1"}})})
+            QCOMPARE(m_store.storeSheet(parsed(s), "", "", "trame", now, &e), ClubStore::Outcome::Stored);
+        QStringList list;
+        for (const PlayerSummary &p : m_store.players(&e))
+            list << QStringLiteral("%1 %2").arg(p.name).arg(p.matches);
+        list.sort();
+        QCOMPARE(list, (QStringList{"Jérôme Dupré 3", "Marc 1", "Paul 3", "Zo? 1", "Zoé 1", "Zoë 1"}));
+        for (const QString &asked : {QStringLiteral("Jérôme Dupré"), QStringLiteral("J?r?me Dupr?")}) {
+            const auto r = m_store.player(asked, &e);
+            QVERIFY2(r, qPrintable(e));
+            QCOMPARE(r->name, QStringLiteral("Jérôme Dupré"));
+            QCOMPARE(r->matches.size(), 3);
+            QCOMPARE(r->points, 10 + 7 + 8);
+            QCOMPARE(r->matches[1].side, 2);
+            QCOMPARE(r->wins, 2);
+            QCOMPARE(r->draws, 1);
+            QCOMPARE(r->matches[2].opponent, QStringLiteral("Zo?"));
+        }
+        const auto zo = m_store.player(QStringLiteral("Zo?"), &e);
+        QVERIFY(zo);
+        QCOMPARE(zo->name, QStringLiteral("Zo?"));
+        QCOMPARE(zo->matches.size(), 1);
+        QCOMPARE(zo->matches[0].opponent, QStringLiteral("Jérôme Dupré"));
+        QCOMPARE(m_store.player(QStringLiteral("Zoé"), &e)->matches.size(), 1);
+        const auto paul = m_store.player(QStringLiteral("Paul"), &e);
+        QCOMPARE(paul->matches[0].opponent, QStringLiteral("Jérôme Dupré"));
+        QCOMPARE(m_store.matches(QStringLiteral("jérôme"), QString(), 10, &e).size(), 3);
+        QCOMPARE(m_store.matches(QStringLiteral("zoé"), QString(), 10, &e).size(), 2);
+        QVERIFY2(e.isEmpty(), qPrintable(e));
     }
 
     void open_errorsAreFrench_data()

@@ -143,6 +143,22 @@ ClubServer::ClubServer(Options options, QObject *parent)
 {
     m_hub.setKey(m_options.key);
     m_hub.setQuiet(m_options.quiet);
+    connect(&m_hub, &LiveHub::tableBackOnline, this, &ClubServer::giveLetters);
+}
+
+void ClubServer::giveLetters(const QString &table, const QString &peer, const QJsonObject &snapshot)
+{
+    const std::optional<LiveNames::Match> m = LiveNames::matchOf(snapshot);
+    if (!m || (SheetParse::frameFold(m->names[0]) == m->names[0]
+               && SheetParse::frameFold(m->names[1]) == m->names[1]))
+        return; // nothing the frame could have lost
+    QString error;
+    const int changed = m_store.giveLetters(table, peer, *m, &error);
+    if (changed < 0)
+        reportError(error);
+    else if (changed > 0)
+        report(QStringLiteral("%1 feuille(s) de la table « ").arg(changed) + table
+               + QStringLiteral(" » complétée(s) par les noms diffusés"));
 }
 
 ClubServer::~ClubServer() = default;
@@ -215,7 +231,11 @@ bool ClubServer::storeFrame(const QList<QByteArray> &lines, const QString &addre
     int stored = 0, duplicates = 0, failed = 0;
     QString firstError;
     QStringList names;
-    for (const ParsedSheet &s : parsed.sheets) {
+    for (ParsedSheet s : parsed.sheets) {
+        // The frame has "?" for every letter outside ASCII; the table published the names
+        // with their letters.
+        if (!table.isEmpty())
+            m_hub.names().apply(table, &s);
         QString error;
         switch (m_store.storeSheet(s, table, address, QStringLiteral("trame"), now, &error)) {
         case ClubStore::Outcome::Stored:

@@ -43,6 +43,7 @@ signals:
     void frameStored(int stored, int duplicates);
 
 private:
+    void giveLetters(const QString &table, const QString &peer, const QJsonObject &snapshot);
     void report(const QString &line) const;
     void reportError(const QString &line) const;
 

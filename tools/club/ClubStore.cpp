@@ -2,6 +2,7 @@
 
 #include <QAtomicInt>
 #include <QFileInfo>
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -82,6 +83,44 @@ QList<int> pieces(qsizetype count, int max)
 constexpr int kSheetsPerStatement = 128;
 constexpr int kRowsPerStatement = 1024;
 
+// A sheet whose names have letters the frame would have turned into "?".
+bool hasLetters(const ParsedSheet &s)
+{
+    return SheetParse::frameFold(s.name1) != s.name1 || SheetParse::frameFold(s.name2) != s.name2;
+}
+
+// A stored side takes the letters only where it holds exactly the frame's fold of them;
+// only rows that change are written.
+const char *kUpgradeNames =
+    "UPDATE sheets SET "
+    "name1 = CASE WHEN sheets.name1 = v.column2 THEN v.column3 ELSE sheets.name1 END, "
+    "name2 = CASE WHEN sheets.name2 = v.column4 THEN v.column5 ELSE sheets.name2 END "
+    "FROM (VALUES %1) AS v WHERE sheets.hash = v.column1 "
+    "AND ((sheets.name1 = v.column2 AND v.column2 <> v.column3) "
+    "OR (sheets.name2 = v.column4 AND v.column4 <> v.column5))";
+
+// Every name of `names` that is the "?" form of exactly one other name of the list, with
+// that name. Two names with letters that fold alike leave their "?" form alone: nobody can
+// tell whose it is.
+QHash<QString, QString> lettersOfFolds(const QList<PlayerSummary> &names)
+{
+    QHash<QString, QString> out;
+    QSet<QString> ambiguous;
+    for (const PlayerSummary &p : names) {
+        const QString fold = SheetParse::frameFold(p.name);
+        if (fold == p.name || ambiguous.contains(fold))
+            continue;
+        const auto it = out.constFind(fold);
+        if (it == out.constEnd()) {
+            out.insert(fold, p.name);
+        } else if (it.value() != p.name) {
+            out.remove(fold);
+            ambiguous.insert(fold);
+        }
+    }
+    return out;
+}
+
 const char *kColumns =
     "id, table_name, peer, source, name1, name2, played_at, stamp_text, received_at, "
     "total1, total2, innings1, innings2, best1, best2";
@@ -122,6 +161,7 @@ void ClubStore::close()
     m_insertRows.clear();
     m_insertSheets.clear();
     m_insertRowArrays.reset();
+    m_upgradeNames.clear();
     if (QSqlDatabase::contains(m_connection)) {
         {
             QSqlDatabase db = QSqlDatabase::database(m_connection, false);
@@ -287,6 +327,17 @@ ClubStore::Outcome ClubStore::storeSheet(const ParsedSheet &sheet, const QString
         return fail(QStringLiteral("enregistrement de la feuille refusé"), q.lastError());
     if (!q.next()) {
         q.finish();
+        if (hasLetters(sheet)) {
+            const QString hash = QString::fromLatin1(sheet.hash());
+            if (!upgradeNames({&sheet}, {hash}, error)) {
+                if (!m_batch)
+                    db.rollback();
+                return Outcome::Failed;
+            }
+            if (!m_batch && !db.commit())
+                return fail(QStringLiteral("validation des noms refusée"), db.lastError());
+            return Outcome::Duplicate;
+        }
         if (!m_batch)
             db.rollback();
         return Outcome::Duplicate;
@@ -362,6 +413,17 @@ bool ClubStore::storeSheets(const QList<ParsedSheet> &sheets, qsizetype from, qs
         q.finish();
     }
     *duplicates += int(unique.size()) - *stored;
+    // The sheets known already may bring the letters of names stored with "?".
+    QList<const ParsedSheet *> known;
+    QStringList knownHashes;
+    for (qsizetype u = 0; u < unique.size(); ++u) {
+        if (ids.value(hashes[u]) == 0 && hasLetters(*unique[u])) {
+            known.append(unique[u]);
+            knownHashes.append(hashes[u]);
+        }
+    }
+    if (!upgradeNames(known, knownHashes, error))
+        return false;
     // The innings of every sheet written, in statements of many rows across sheets.
     struct Row { qint64 id; int n; const ParsedSheet::Row *row; };
     QList<Row> rows;
@@ -454,6 +516,71 @@ QSqlQuery &ClubStore::sheetsStatement(int count)
     return *slot;
 }
 
+bool ClubStore::upgradeNames(const QList<const ParsedSheet *> &sheets, const QStringList &hashes,
+                             QString *error)
+{
+    qsizetype at = 0;
+    for (const int n : pieces(sheets.size(), kSheetsPerStatement)) {
+        auto &slot = m_upgradeNames[n];
+        if (!slot) {
+            QString values;
+            for (int i = 0; i < n; ++i)
+                values += i ? QLatin1String(",(?,?,?,?,?)") : QLatin1String("(?,?,?,?,?)");
+            slot = std::make_shared<QSqlQuery>(database());
+            slot->prepare(QString::fromLatin1(kUpgradeNames).arg(values));
+        }
+        QSqlQuery &q = *slot;
+        for (int i = 0; i < n; ++i) {
+            const ParsedSheet &p = *sheets[at + i];
+            q.addBindValue(hashes[at + i]);
+            q.addBindValue(text(SheetParse::frameFold(p.name1)));
+            q.addBindValue(text(p.name1));
+            q.addBindValue(text(SheetParse::frameFold(p.name2)));
+            q.addBindValue(text(p.name2));
+        }
+        at += n;
+        if (!q.exec()) {
+            *error = sqlError(QStringLiteral("mise à jour des noms refusée"), q.lastError());
+            return false;
+        }
+        q.finish();
+    }
+    return true;
+}
+
+int ClubStore::giveLetters(const QString &table, const QString &peer, const LiveNames::Match &match,
+                           QString *error)
+{
+    QStringList forms[2];
+    for (int i = 0; i < 2; ++i) {
+        forms[i] = LiveNames::sheetForms(match.names[i]);
+        while (forms[i].size() < 3)
+            forms[i].append(forms[i].last());
+    }
+    QSqlQuery q(database());
+    q.prepare(QStringLiteral(
+        "UPDATE sheets SET name1 = ?, name2 = ? WHERE (table_name = ? OR (peer = ? AND peer <> '')) "
+        "AND name1 IN (?, ?, ?) AND name2 IN (?, ?, ?) AND total1 = ? AND total2 = ? "
+        "AND innings1 = ? AND (name1 <> ? OR name2 <> ?)"));
+    q.addBindValue(text(match.names[0]));
+    q.addBindValue(text(match.names[1]));
+    q.addBindValue(text(table));
+    q.addBindValue(text(peer));
+    for (int i = 0; i < 2; ++i)
+        for (const QString &f : std::as_const(forms[i]))
+            q.addBindValue(text(f));
+    q.addBindValue(match.totals[0]);
+    q.addBindValue(match.totals[1]);
+    q.addBindValue(match.innings);
+    q.addBindValue(text(match.names[0]));
+    q.addBindValue(text(match.names[1]));
+    if (!q.exec()) {
+        *error = sqlError(QStringLiteral("mise à jour des noms refusée"), q.lastError());
+        return -1;
+    }
+    return q.numRowsAffected();
+}
+
 QString ClubStore::beginBatch()
 {
     QSqlDatabase db = database();
@@ -494,16 +621,24 @@ QList<StoredSheet> ClubStore::matches(const QString &player, const QString &date
                                       QString *error) const
 {
     QString sql = QStringLiteral("SELECT %1 FROM sheets WHERE 1=1").arg(QLatin1String(kColumns));
-    if (!player.isEmpty())
-        sql += QStringLiteral(" AND (LOWER(name1) LIKE ? ESCAPE '!' OR LOWER(name2) LIKE ? ESCAPE '!')");
+    // A name with letters also finds the sheets that came with the frame's "?" for them.
+    QStringList patterns;
+    if (!player.isEmpty()) {
+        patterns << player.toLower();
+        if (SheetParse::frameFold(patterns[0]) != patterns[0])
+            patterns << SheetParse::frameFold(patterns[0]);
+        sql += QStringLiteral(" AND (LOWER(name1) LIKE ? ESCAPE '!' OR LOWER(name2) LIKE ? ESCAPE '!'");
+        if (patterns.size() > 1)
+            sql += QStringLiteral(" OR LOWER(name1) LIKE ? ESCAPE '!' OR LOWER(name2) LIKE ? ESCAPE '!'");
+        sql += u')';
+    }
     if (!date.isEmpty())
         sql += QStringLiteral(" AND played_at LIKE ?");
     sql += QStringLiteral(" ORDER BY played_at DESC, id DESC LIMIT ?");
     QSqlQuery q(database());
     q.setForwardOnly(true);
     q.prepare(sql);
-    if (!player.isEmpty()) {
-        QString pattern = player.toLower();
+    for (QString pattern : std::as_const(patterns)) {
         pattern.replace(u'!', QLatin1String("!!"))
             .replace(u'%', QLatin1String("!%"))
             .replace(u'_', QLatin1String("!_"));
@@ -557,6 +692,29 @@ std::optional<StoredSheet> ClubStore::sheet(qint64 id, QString *error) const
 
 QList<PlayerSummary> ClubStore::players(QString *error) const
 {
+    const QList<PlayerSummary> names = namesInBase(error);
+    const QHash<QString, QString> letters = lettersOfFolds(names);
+    if (letters.isEmpty())
+        return names;
+    QList<PlayerSummary> out;
+    QHash<QString, qsizetype> at;
+    // First the names as they are, then each "?" form counted under its name with letters.
+    for (const PlayerSummary &p : names) {
+        if (letters.contains(p.name))
+            continue;
+        at.insert(p.name, out.size());
+        out.append(p);
+    }
+    for (const PlayerSummary &p : names) {
+        const auto it = letters.constFind(p.name);
+        if (it != letters.constEnd())
+            out[at.value(it.value())].matches += p.matches;
+    }
+    return out;
+}
+
+QList<PlayerSummary> ClubStore::namesInBase(QString *error) const
+{
     QSqlQuery q(database());
     q.setForwardOnly(true);
     QList<PlayerSummary> out;
@@ -571,14 +729,35 @@ QList<PlayerSummary> ClubStore::players(QString *error) const
     return out;
 }
 
-std::optional<PlayerRecord> ClubStore::player(const QString &name, QString *error) const
+std::optional<PlayerRecord> ClubStore::player(const QString &requested, QString *error) const
 {
+    // The names of the base are read only when a "?" form may be involved.
+    std::optional<QHash<QString, QString>> letters;
+    auto lettersOf = [&]() -> const QHash<QString, QString> & {
+        if (!letters)
+            letters = lettersOfFolds(namesInBase(error));
+        return *letters;
+    };
+    QString name = requested;
+    QStringList names{name};
+    const QString fold = SheetParse::frameFold(name);
+    if (fold != name || name.contains(u'?')) {
+        name = lettersOf().value(name, name);
+        names = QStringList{name};
+        const QString nameFold = SheetParse::frameFold(name);
+        if (nameFold != name && lettersOf().value(nameFold) == name)
+            names << nameFold;
+        if (!error->isEmpty())
+            return std::nullopt;
+    }
     QSqlQuery q(database());
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT %1 FROM sheets WHERE name1 = ? OR name2 = ? "
+    q.prepare(QStringLiteral("SELECT %1 FROM sheets WHERE name1 IN (?, ?) OR name2 IN (?, ?) "
                              "ORDER BY played_at, id").arg(QLatin1String(kColumns)));
-    q.addBindValue(name);
-    q.addBindValue(name);
+    for (int i = 0; i < 2; ++i) {
+        q.addBindValue(names.first());
+        q.addBindValue(names.last());
+    }
     if (!q.exec()) {
         *error = sqlError(QStringLiteral("lecture du joueur refusée"), q.lastError());
         return std::nullopt;
@@ -589,7 +768,7 @@ std::optional<PlayerRecord> ClubStore::player(const QString &name, QString *erro
         PlayerMatch m;
         m.sheet = readSummary(q);
         // A player who meets himself (names left at their defaults) counts under player 1.
-        m.side = m.sheet.name1 == name ? 1 : 2;
+        m.side = names.contains(m.sheet.name1) ? 1 : 2;
         const bool one = m.side == 1;
         m.points = one ? m.sheet.total1 : m.sheet.total2;
         m.innings = one ? m.sheet.innings1 : m.sheet.innings2;
@@ -604,6 +783,12 @@ std::optional<PlayerRecord> ClubStore::player(const QString &name, QString *erro
         (m.matchPoints == 2 ? rec.wins : m.matchPoints == 1 ? rec.draws : rec.losses) += 1;
         rec.matches.append(m);
     }
+    // The opponents under the names their own pages have.
+    for (PlayerMatch &m : rec.matches)
+        if (m.opponent.contains(u'?'))
+            m.opponent = lettersOf().value(m.opponent, m.opponent);
+    if (!error->isEmpty())
+        return std::nullopt;
     if (rec.matches.isEmpty())
         return std::nullopt;
     return rec;

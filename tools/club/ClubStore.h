@@ -5,8 +5,17 @@
 // hash of its text, so the same sheet sent or imported again is stored once
 // (INSERT ... ON CONFLICT DO NOTHING). Each sheet is written in its own transaction.
 //
+// The network frame carries "?" for every letter outside ASCII, so the same sheet may come
+// as "J?r?me" and as "Jérôme" (from the history file, or named by the table's live
+// publishing): the hash folds the letters the same way, so it is one sheet; when a later
+// arrival has the letters where the stored sheet has the frame's "?", the stored names
+// take them (letters are never replaced by other letters). A player's record also counts
+// the sheets stored under the "?" form of his name, when no other name of the base folds
+// to that form.
+//
 // Everything is synchronous on the calling thread; every call returns a French error text
 // (empty on success) rather than throwing, so a failing database never stops the server.
+#include "LiveNames.h"
 #include "SheetParse.h"
 
 #include <QDateTime>
@@ -85,11 +94,23 @@ public:
                      const QString &table, const QString &peer, const QString &source,
                      const QDateTime &receivedUtc, int *stored, int *duplicates, QString *error);
 
-    // `player`: part of a name, any case; `date`: "yyyy-MM-dd" or empty.
+    // A table that publishes again (after a restart of the server or of its link) shows a
+    // match whose sheet may have come while it was not publishing: the sheets of that
+    // table or of its address with the match's figures and the "?" form of its names take
+    // the names. Returns how many sheets changed, -1 on error.
+    int giveLetters(const QString &table, const QString &peer, const LiveNames::Match &match,
+                    QString *error);
+
+    // `player`: part of a name, any case (a name with letters outside ASCII also finds its
+    // "?" form); `date`: "yyyy-MM-dd" or empty.
     QList<StoredSheet> matches(const QString &player, const QString &date, int limit,
                                QString *error) const;
     std::optional<StoredSheet> sheet(qint64 id, QString *error) const;
+    // Every player once: a "?" name that only one name of the base folds to is counted
+    // under that name.
     QList<PlayerSummary> players(QString *error) const;
+    // The record of a name and of its "?" form (see players()); asked for by the "?" form,
+    // the record is that of the one name with letters.
     std::optional<PlayerRecord> player(const QString &name, QString *error) const;
     qint64 sheetCount(QString *error) const;
 
@@ -99,6 +120,11 @@ public:
 
 private:
     QString createSchema();
+    // Gives stored sheets the letters the given sheets have where the stored names hold the
+    // frame's "?" (sheets already stored under these hashes).
+    bool upgradeNames(const QList<const ParsedSheet *> &sheets, const QStringList &hashes,
+                      QString *error);
+    QList<PlayerSummary> namesInBase(QString *error) const;
     QSqlQuery &rowsStatement(int count);
     QSqlQuery &sheetsStatement(int count);
 
@@ -108,6 +134,7 @@ private:
     QHash<int, std::shared_ptr<QSqlQuery>> m_insertRows;   // by number of rows
     QHash<int, std::shared_ptr<QSqlQuery>> m_insertSheets; // by number of sheets
     std::unique_ptr<QSqlQuery> m_insertRowArrays;          // PostgreSQL: innings as arrays
+    QHash<int, std::shared_ptr<QSqlQuery>> m_upgradeNames; // by number of sheets
 
     QString m_connection;
     Kind m_kind = Kind::SQLite;

@@ -236,12 +236,14 @@ void LiveHub::update(const QString &name, const QJsonObject &snapshot, bool onli
                      const QString &instance, const QString &peer, bool shareIt)
 {
     LiveTable &t = m_tables[name];
+    const bool back = online && !t.online && instance == m_instance;
     t.name = name;
     t.snapshot = snapshot;
     t.online = online;
     t.instance = instance;
     t.peer = instance == m_instance ? peer : QString();
     t.updatedMs = QDateTime::currentMSecsSinceEpoch();
+    m_names.record(name, snapshot);
     broadcast(t);
     if (shareIt)
         share({{QStringLiteral("type"), QStringLiteral("table")},
@@ -249,6 +251,8 @@ void LiveHub::update(const QString &name, const QJsonObject &snapshot, bool onli
                {QStringLiteral("online"), online},
                {QStringLiteral("snapshot"), snapshot}});
     emit tableChanged(name);
+    if (back)
+        emit tableBackOnline(name, peer, snapshot);
 }
 
 void LiveHub::broadcast(const LiveTable &t)

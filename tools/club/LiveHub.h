@@ -9,6 +9,8 @@
 // not say hello within 10 s is refused and its connection closed; a watcher that does not
 // read (more than 1 MiB waiting for it) is dropped; connections beyond the limits are
 // closed at once.
+#include "LiveNames.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QHash>
@@ -59,6 +61,8 @@ public:
     QList<LiveTable> tables() const;
     // The table that a scoreboard at this address publishes, if one does.
     QString tableOfPeer(const QString &address) const;
+    // The names every table published for its last few matches.
+    const LiveNames &names() const { return m_names; }
     int publisherCount() const { return int(m_publishers.size()); }
     int watcherCount() const { return int(m_watchers.size()); }
     QString instanceId() const { return m_instance; }
@@ -67,6 +71,9 @@ public:
 
 signals:
     void tableChanged(const QString &name);
+    // The first snapshot of a table whose publisher (here) has just connected: sheets it
+    // sent while it was not publishing may be waiting for the names' letters.
+    void tableBackOnline(const QString &name, const QString &peer, const QJsonObject &snapshot);
 
 private:
     struct Publisher {
@@ -95,6 +102,7 @@ private:
     QByteArray m_keyDigest;   // SHA-256 of the club's key; empty: no key asked
     bool m_quiet = false;
     QHash<QString, LiveTable> m_tables;
+    LiveNames m_names;
     QHash<QWebSocket *, Publisher *> m_publishers;
     QHash<QWebSocket *, QString> m_watchers;   // socket -> table it follows ("" = all)
     QPointer<QSqlDriver> m_driver;

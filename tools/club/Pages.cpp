@@ -1,5 +1,6 @@
 #include "Pages.h"
 
+#include <QDateTime>
 #include <QLocale>
 #include <QUrl>
 
@@ -42,12 +43,28 @@ QString link(const QString &prefix, const QString &name)
     return prefix + QString::fromLatin1(QUrl::toPercentEncoding(name)).replace(u'%', QLatin1String("&#37;"));
 }
 
+// Every date of the pages has one form, "05/03/2016 14:05"; the JSON keeps ISO 8601.
 QString dateText(const QString &iso)
 {
     // "2016-03-05T14:05" -> "05/03/2016 14:05"
     if (iso.size() < 16)
         return iso;
     return QStringLiteral("%1/%2/%3 %4").arg(iso.mid(8, 2), iso.mid(5, 2), iso.left(4), iso.mid(11, 5));
+}
+
+// When the sheet was played; the header's text as it stands when its date was unreadable.
+QString playedText(const StoredSheet &s)
+{
+    return s.playedAt.isEmpty() ? s.stampText : dateText(s.playedAt);
+}
+
+// When the server received the sheet (stored in UTC), in the server's local time.
+QString receivedText(const QString &isoUtc)
+{
+    const QDateTime t = QDateTime::fromString(isoUtc, Qt::ISODateWithMs);
+    if (!t.isValid())
+        return isoUtc;
+    return t.toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
 }
 
 } // namespace
@@ -117,11 +134,12 @@ QByteArray Pages::matchesPage(const QList<StoredSheet> &sheets, const QString &p
     QString rows;
     for (const StoredSheet &s : sheets) {
         rows += QStringLiteral(
-            "<tr><td><a href=\"/matches/%1\">%2</a></td><td>%3</td>"
-            "<td><a href=\"%4\">%5</a></td><td class=\"n\">%6</td><td class=\"n\">%7</td>"
-            "<td><a href=\"%8\">%9</a></td><td class=\"n\">%10</td></tr>\n")
+            "<tr><td data-label=\"Date\"><a href=\"/matches/%1\">%2</a></td><td data-label=\"Table\">%3</td>"
+            "<td data-label=\"Joueur 1\"><a href=\"%4\">%5</a></td><td class=\"n\" data-label=\"Points\">%6</td>"
+            "<td class=\"n\" data-label=\"Points\">%7</td>"
+            "<td data-label=\"Joueur 2\"><a href=\"%8\">%9</a></td><td class=\"n\" data-label=\"Reprises\">%10</td></tr>\n")
                     .arg(s.id)
-                    .arg(escape(s.playedAt.isEmpty() ? s.stampText : dateText(s.playedAt)),
+                    .arg(escape(playedText(s)),
                          escape(s.table), link(QStringLiteral("/joueurs/"), s.name1),
                          escape(s.name1))
                     .arg(s.total1)
@@ -136,10 +154,10 @@ QByteArray Pages::matchesPage(const QList<StoredSheet> &sheets, const QString &p
         list = QStringLiteral("<p class=\"vide\">Aucune feuille ne correspond.</p>");
     else
         list = QStringLiteral(
-            "<p>%1 feuille(s)%2.</p>\n<div class=\"defile\"><table class=\"liste\">\n"
+            "<p>%1 feuille(s)%2.</p>\n<div class=\"defile\"><table class=\"liste cartes matchs\">\n"
             "<thead><tr><th scope=\"col\">Date</th><th scope=\"col\">Table</th>"
-            "<th scope=\"col\">Joueur 1</th><th scope=\"col\">Points</th><th scope=\"col\">Points</th>"
-            "<th scope=\"col\">Joueur 2</th><th scope=\"col\">Reprises</th></tr></thead>\n"
+            "<th scope=\"col\">Joueur 1</th><th scope=\"col\" class=\"n\">Points</th><th scope=\"col\" class=\"n\">Points</th>"
+            "<th scope=\"col\">Joueur 2</th><th scope=\"col\" class=\"n\">Reprises</th></tr></thead>\n"
             "<tbody>\n%3</tbody></table></div>")
                    .arg(sheets.size())
                    .arg(sheets.size() >= 500 ? QStringLiteral(" (les plus récentes)") : QString(), rows);
@@ -163,8 +181,8 @@ QByteArray Pages::sheetPage(const StoredSheet &s)
             run1 += *r.pts1;
         if (r.pts2)
             run2 += *r.pts2;
-        rows += QStringLiteral("<tr><th scope=\"row\">%1</th><td class=\"n\">%2</td><td class=\"n\">%3</td>"
-                               "<td class=\"n\">%4</td><td class=\"n\">%5</td></tr>\n")
+        rows += QStringLiteral("<tr><th scope=\"row\">%1</th><td class=\"n\">%2</td><td class=\"n cumul\">%3</td>"
+                               "<td class=\"n\">%4</td><td class=\"n cumul\">%5</td></tr>\n")
                     .arg(i + 1)
                     .arg(r.pts1 ? QString::number(*r.pts1) : QString())
                     .arg(r.pts1 ? QString::number(run1) : QString())
@@ -177,9 +195,12 @@ QByteArray Pages::sheetPage(const StoredSheet &s)
     const QString body = QStringLiteral(
         "<header><h1>%1</h1>%2</header>\n<main>\n"
         "<p>Joué le %3%4 ; reçu le %5.</p>\n"
-        "<div class=\"defile\"><table class=\"liste\">\n<thead><tr><th scope=\"col\">Reprise</th>"
-        "<th scope=\"col\" colspan=\"2\"><a href=\"%6\">%7</a></th>"
-        "<th scope=\"col\" colspan=\"2\"><a href=\"%8\">%9</a></th></tr></thead>\n<tbody>\n%10</tbody>\n"
+        "<div class=\"defile\"><table class=\"liste feuille\">\n<thead><tr><th scope=\"col\" rowspan=\"2\">Reprise</th>"
+        "<th scope=\"colgroup\" colspan=\"2\"><a href=\"%6\">%7</a></th>"
+        "<th scope=\"colgroup\" colspan=\"2\"><a href=\"%8\">%9</a></th></tr>\n"
+        "<tr><th scope=\"col\" class=\"n\">Série</th><th scope=\"col\" class=\"n\">Cumul</th>"
+        "<th scope=\"col\" class=\"n\">Série</th><th scope=\"col\" class=\"n\">Cumul</th></tr></thead>\n"
+        "<tbody>\n%10</tbody>\n"
         "<tfoot><tr><th scope=\"row\">Total</th><td class=\"n\" colspan=\"2\">%11</td>"
         "<td class=\"n\" colspan=\"2\">%12</td></tr>\n"
         "<tr><th scope=\"row\">Moyenne</th><td class=\"n\" colspan=\"2\">%13</td>"
@@ -187,10 +208,10 @@ QByteArray Pages::sheetPage(const StoredSheet &s)
         "<tr><th scope=\"row\">Meilleure série</th><td class=\"n\" colspan=\"2\">%15</td>"
         "<td class=\"n\" colspan=\"2\">%16</td></tr></tfoot>\n</table></div>\n</main>")
                              .arg(escape(title), nav(QString()),
-                                  escape(s.playedAt.isEmpty() ? s.stampText : dateText(s.playedAt)),
+                                  escape(playedText(s)),
                                   s.table.isEmpty() ? QString()
                                                     : QStringLiteral(" sur %1").arg(escape(s.table)),
-                                  escape(s.receivedAt.left(19).replace(u'T', u' ')) + QStringLiteral(" UTC"),
+                                  escape(receivedText(s.receivedAt)),
                                   link(QStringLiteral("/joueurs/"), s.name1), escape(s.name1),
                                   link(QStringLiteral("/joueurs/"), s.name2), escape(s.name2))
                              .arg(rows)
@@ -219,7 +240,7 @@ QByteArray Pages::playersPage(const QList<PlayerSummary> &players)
 
 QString Pages::averageChart(const PlayerRecord &r)
 {
-    const int w = 640, h = 240, left = 48, right = 12, top = 14, bottom = 34;
+    const int w = 640, h = 240, left = 56, right = 12, top = 14, bottom = 34;
     const int n = int(r.matches.size());
     double maxAvg = 0.0;
     for (const PlayerMatch &m : r.matches)
@@ -255,17 +276,17 @@ QString Pages::averageChart(const PlayerRecord &r)
         const PlayerMatch &m = r.matches[i];
         svg += QStringLiteral("<circle class=\"point\" cx=\"%1\" cy=\"%2\" r=\"4\"><title>%3 : %4</title></circle>\n")
                    .arg(x(i), 0, 'f', 1).arg(y(m.average()), 0, 'f', 1)
-                   .arg(escape(dateText(m.sheet.playedAt)), average(m.average()));
+                   .arg(escape(playedText(m.sheet)), average(m.average()));
     }
     // The first and last dates under the axis.
     if (n > 0) {
         svg += QStringLiteral("<text class=\"axe\" x=\"%1\" y=\"%2\" text-anchor=\"%3\">%4</text>\n")
                    .arg(x(0), 0, 'f', 1).arg(h - 10).arg(n == 1 ? QStringLiteral("middle") : QStringLiteral("start"))
-                   .arg(escape(dateText(r.matches.first().sheet.playedAt).left(10)));
+                   .arg(escape(playedText(r.matches.first().sheet)));
         if (n > 1)
             svg += QStringLiteral("<text class=\"axe\" x=\"%1\" y=\"%2\" text-anchor=\"end\">%3</text>\n")
                        .arg(x(n - 1), 0, 'f', 1).arg(h - 10)
-                       .arg(escape(dateText(r.matches.last().sheet.playedAt).left(10)));
+                       .arg(escape(playedText(r.matches.last().sheet)));
     }
     svg += QStringLiteral("</svg>");
     return svg;
@@ -277,11 +298,13 @@ QByteArray Pages::playerPage(const PlayerRecord &r)
     for (int i = int(r.matches.size()) - 1; i >= 0; --i) {
         const PlayerMatch &m = r.matches[i];
         rows += QStringLiteral(
-            "<tr><td><a href=\"/matches/%1\">%2</a></td><td><a href=\"%3\">%4</a></td>"
-            "<td class=\"n\">%5</td><td class=\"n\">%6</td><td class=\"n\">%7</td>"
-            "<td class=\"n\">%8</td><td class=\"n\">%9</td></tr>\n")
+            "<tr><td data-label=\"Date\"><a href=\"/matches/%1\">%2</a></td>"
+            "<td data-label=\"Adversaire\"><a href=\"%3\">%4</a></td>"
+            "<td class=\"n\" data-label=\"Score\">%5</td><td class=\"n\" data-label=\"Reprises\">%6</td>"
+            "<td class=\"n\" data-label=\"Moyenne\">%7</td><td class=\"n\" data-label=\"Meilleure série\">%8</td>"
+            "<td class=\"n\" data-label=\"Points de match\">%9</td></tr>\n")
                     .arg(m.sheet.id)
-                    .arg(escape(dateText(m.sheet.playedAt)), link(QStringLiteral("/joueurs/"), m.opponent),
+                    .arg(escape(playedText(m.sheet)), link(QStringLiteral("/joueurs/"), m.opponent),
                          escape(m.opponent))
                     .arg(QStringLiteral("%1 – %2").arg(m.points).arg(m.opponentPoints))
                     .arg(m.innings)
@@ -300,10 +323,11 @@ QByteArray Pages::playerPage(const PlayerRecord &r)
         "<div><dt>Points de match</dt><dd data-stat=\"pointsmatch\">%8</dd></div>\n"
         "<div><dt>Victoires, nuls, défaites</dt><dd data-stat=\"bilan\">%9 – %10 – %11</dd></div>\n"
         "</dl>\n<section>\n<h2>Moyenne par match</h2>\n%12\n</section>\n"
-        "<section>\n<h2>Matchs</h2>\n<div class=\"defile\"><table class=\"liste\">\n"
+        "<section>\n<h2>Matchs</h2>\n<div class=\"defile\"><table class=\"liste cartes\">\n"
         "<thead><tr><th scope=\"col\">Date</th><th scope=\"col\">Adversaire</th>"
-        "<th scope=\"col\">Score</th><th scope=\"col\">Reprises</th><th scope=\"col\">Moyenne</th>"
-        "<th scope=\"col\">Meilleure série</th><th scope=\"col\">Points de match</th></tr></thead>\n"
+        "<th scope=\"col\" class=\"n\">Score</th><th scope=\"col\" class=\"n\">Reprises</th>"
+        "<th scope=\"col\" class=\"n\">Moyenne</th><th scope=\"col\" class=\"n\">Meilleure série</th>"
+        "<th scope=\"col\" class=\"n\">Points de match</th></tr></thead>\n"
         "<tbody>\n%13</tbody></table></div>\n"
         "<p class=\"discret\">Points de match : 2 pour une victoire, 1 pour un nul, 0 pour une défaite "
         "(le plus grand total l'emporte).</p>\n</section>\n</main>")

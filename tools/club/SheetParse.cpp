@@ -27,6 +27,12 @@ QString stripEnd(QString line)
     return line;
 }
 
+// The frame's rule for one UTF-16 code unit.
+inline char frameUnit(QChar c)
+{
+    return c.unicode() < 0x80 ? char(c.unicode()) : '?';
+}
+
 } // namespace
 
 int ParsedSheet::total(int player) const
@@ -65,7 +71,7 @@ QByteArray ParsedSheet::hash() const
     QByteArray folded;
     for (const QString &line : lines) {
         for (QChar c : line)
-            folded += c.unicode() < 0x80 ? char(c.unicode()) : '?';
+            folded += frameUnit(c);
         folded += '\n';
     }
     return QCryptographicHash::hash(folded, QCryptographicHash::Sha256).toHex();
@@ -120,4 +126,13 @@ SheetParseResult SheetParse::parseFrameLines(const QList<QByteArray> &lines)
     for (const QByteArray &l : lines)
         text << QString::fromLatin1(l);
     return parse(text);
+}
+
+QString SheetParse::frameFold(QStringView text)
+{
+    QString out(text.size(), Qt::Uninitialized);
+    QChar *to = out.data();
+    for (QChar c : text)
+        *to++ = QLatin1Char(frameUnit(c));
+    return out;
 }

@@ -38,4 +38,7 @@ namespace SheetParse {
 SheetParseResult parse(const QStringList &lines);
 // The lines of a frame as the parser hands them out (ASCII, "?" for the rest).
 SheetParseResult parseFrameLines(const QList<QByteArray> &lines);
+// A text as the network frame carries it: every UTF-16 code unit outside ASCII becomes
+// "?" (so a character outside the BMP gives two).
+QString frameFold(QStringView text);
 }
