@@ -134,11 +134,13 @@ int main(int argc, char *argv[])
     if (!stopSignals.error().isEmpty())
         return fail(stopSignals.error());
     QObject::connect(&stopSignals, &StopSignals::stopRequested, &server, [&server, graceMs, isQuiet](int) {
-        if (!server.stopping() && !isQuiet)
+        const bool first = !server.stopping();
+        server.stop(graceMs);
+        // Said once the port is closed.
+        if (first && !isQuiet)
             print(stdout, QStringLiteral("arrêt demandé : plus de nouvelle connexion, %1 trames "
                                          "en cours")
                               .arg(server.openConnections()));
-        server.stop(graceMs);
     });
     QObject::connect(&server, &FrameServer::stopped, &app, [isQuiet] {
         if (!isQuiet)
