@@ -82,6 +82,7 @@ bool readFully(int fd, QByteArray *out)
 QString FrameSpool::open(const QString &folder)
 {
     m_folder = QDir(folder).absolutePath();
+    m_started = QDateTime::currentSecsSinceEpoch();
     const QFileInfo info(m_folder);
     if (info.exists() && !info.isDir())
         return QStringLiteral("le dossier d'attente %1 est un fichier").arg(native(m_folder));
@@ -167,8 +168,11 @@ std::unique_ptr<FrameSpool::File> FrameSpool::create(quint32 lines, const QStrin
 {
     const QDir dir(m_folder);
     for (int attempt = 0; attempt < 1000; ++attempt) {
-        const QString path = dir.filePath(QStringLiteral("frame-%1-%2.spool")
+        // The start time keeps apart the files of processes that had one number (a
+        // container's server is often process 1 at every start).
+        const QString path = dir.filePath(QStringLiteral("frame-%1-%2-%3.spool")
                                               .arg(QCoreApplication::applicationPid())
+                                              .arg(m_started)
                                               .arg(++m_sequence));
         const int fd = ::open(QFile::encodeName(path).constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0640);

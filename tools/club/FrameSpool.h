@@ -6,7 +6,7 @@
 // (the sheets' hashes make a repeat harmless); a frame that had not come whole is dropped
 // then, as it is at run time.
 //
-// A file "frame-<pid>-<n>.spool" holds one line "ZELVANO-SPOOL 1 <line count> <sender's
+// A file "frame-<pid>-<start time>-<n>.spool" holds one line "ZELVANO-SPOOL 1 <line count> <sender's
 // address>\n", then the frame's lines exactly as they came, each with its CR LF. Its
 // writer holds an flock on it as long as it has it open, so several servers may share one
 // folder (two on one SQLite base, PostgreSQL instances with one data folder): none touches
@@ -64,5 +64,6 @@ public:
 
 private:
     QString m_folder;
+    qint64 m_started = 0;
     quint64 m_sequence = 0;
 };

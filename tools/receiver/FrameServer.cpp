@@ -287,9 +287,9 @@ void FrameServer::release(Connection *c, bool graceful)
     if (graceful && c->socket->state() == QAbstractSocket::ConnectedState) {
         setResetOnClose(c->socket, false);
         c->socket->disconnectFromHost();
-    }
-    else
+    } else {
         c->socket->abort();
+    }
     c->socket->deleteLater();
     checkStopped();
 }
