@@ -144,9 +144,14 @@ void TMainFrm::btnprintFeuilleClick(QObject *)
     const QString host = EditHost->text();
     const quint16 port = NetSend::portFromText(EditPort->text());
     const QByteArray frame = NetSend::buildFrame(list.entries);
+    NetSend::Receipt receipt;
     {
         BusyCursor busy;
-        NetSend::sendFrame(host, port, frame, 4000);
+        receipt = NetSend::sendFrame(host, port, frame, 4000);
     }
     WriteIni();
+    // Only the server's own answer proves the sheets stored; an older server says nothing.
+    if (receipt == NetSend::Receipt::Stored)
+        m_dialogs->message(DlgKind::Information,
+                           QStringLiteral("Feuilles enregistrées par le serveur"), {DlgButton::Ok});
 }

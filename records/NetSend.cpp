@@ -1,11 +1,14 @@
 #include "NetSend.h"
 
 #include "AppError.h"
+#include "FrameReply.h"
 #include "IntConv.h"
 
 #include <QDeadlineTimer>
 #include <QLocale>
 #include <QTcpSocket>
+
+#include <limits>
 
 #ifdef Q_OS_LINUX
 #include <cerrno>
@@ -52,6 +55,12 @@ quint16 portFromText(const QString &text)
 
 namespace {
 
+// How slowly a server may store a large frame: its answer may take a second more for every
+// so many bytes beyond timeoutMs. Measured: the club server answers a 10 000-sheet history
+// (540 000 lines, 2.2 MB) after 3 to 5 s on SQLite and on PostgreSQL, on a loaded 2-core
+// machine; it is given 4 s + 8.4 s.
+constexpr qint64 answerBytesPerSecond = 256 * 1024;
+
 QString secondsText(int ms)
 {
     return QLocale(QLocale::French).toString(ms / 1000.0, 'g', 6);
@@ -81,6 +90,21 @@ QString writeFailureReason(const QTcpSocket &socket, int timeoutMs)
     default:
         return socket.errorString();
     }
+}
+
+// What the server said while and after the frame went out: the start of its answer (see
+// FrameReply), and whether it ended its side of the stream.
+struct ServerNews {
+    QByteArray said;
+    bool ended = false;
+};
+
+void keep(ServerNews *news, const char *bytes, qsizetype n)
+{
+    // Only the first line can be an answer: the rest is dropped.
+    const qsizetype room = FrameReply::maxLength - news->said.size();
+    if (room > 0)
+        news->said.append(bytes, qMin(room, n));
 }
 
 // Bytes the system holds for the server and the server has not acknowledged yet; 0 where
@@ -114,16 +138,16 @@ QString systemReason(int error)
     }
 }
 
-// Waits at most waitMs for news from the server: it answered (dropped), ended its side of
-// the stream (`ended` is set: a server may stop sending and still read, so only its reset
-// ends the sending) or reset the connection. Returns an empty string while the connection
-// holds, else the French reason.
-QString watchServer(const QTcpSocket &socket, int waitMs, bool *ended)
+// Waits at most waitMs for news from the server: it answered (kept in `news`), ended its
+// side of the stream (`news->ended` is set: a server may stop sending and still read, so
+// only its reset ends the sending) or reset the connection. Returns an empty string while
+// the connection holds, else the French reason.
+QString watchServer(const QTcpSocket &socket, int waitMs, ServerNews *news)
 {
     const int fd = int(socket.socketDescriptor());
     // Once the server's end of the stream is in, the socket stays readable: only errors
     // and hang-ups are watched then.
-    pollfd p{fd, short(*ended ? 0 : POLLIN | POLLRDHUP), 0};
+    pollfd p{fd, short(news->ended ? 0 : POLLIN | POLLRDHUP), 0};
     const int ready = ::poll(&p, 1, waitMs);
     if (ready < 0)
         return errno == EINTR ? QString() : systemReason(errno);
@@ -137,13 +161,16 @@ QString watchServer(const QTcpSocket &socket, int waitMs, bool *ended)
     }
     if (p.revents & POLLHUP)
         return unacknowledged(socket) == 0 ? QString() : closedReason;
-    // Nothing the server says is of use.
+    if (news->ended)
+        return QString();
     char buffer[4096];
     const ssize_t n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
     if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
         return systemReason(errno);
-    if (n == 0 || (p.revents & POLLRDHUP))
-        *ended = true;
+    if (n > 0)
+        keep(news, buffer, n);
+    if (n == 0 || ((p.revents & POLLRDHUP) && n <= 0))
+        news->ended = true;
     return QString();
 }
 #endif
@@ -153,7 +180,7 @@ QString watchServer(const QTcpSocket &socket, int waitMs, bool *ended)
 // sending being called done. However long the whole takes, only timeoutMs without a single
 // byte taken by the server ends it. Returns an empty string when everything was taken,
 // else the French reason.
-QString writeAll(QTcpSocket &socket, const QByteArray &frame, int timeoutMs)
+QString writeAll(QTcpSocket &socket, const QByteArray &frame, int timeoutMs, ServerNews *news)
 {
     if (socket.write(frame) != frame.size())
         return writeFailureReason(socket, timeoutMs);
@@ -163,7 +190,6 @@ QString writeAll(QTcpSocket &socket, const QByteArray &frame, int timeoutMs)
     // on what the server acknowledged, not on each wait.
     qint64 last = socket.bytesToWrite() + unacknowledged(socket);
     QDeadlineTimer stalled(timeoutMs);
-    bool serverEnded = false;
     for (;;) {
         const int slice = int(qBound(qint64(1), stalled.remainingTime(), qint64(100)));
         if (socket.bytesToWrite() > 0) {
@@ -176,7 +202,7 @@ QString writeAll(QTcpSocket &socket, const QByteArray &frame, int timeoutMs)
             const qint64 queued = unacknowledged(socket);
             if (queued == 0)
                 return QString();
-            const QString broken = watchServer(socket, queued == last ? slice : 0, &serverEnded);
+            const QString broken = watchServer(socket, queued == last ? slice : 0, news);
             if (!broken.isEmpty())
                 return broken;
 #else
@@ -193,9 +219,65 @@ QString writeAll(QTcpSocket &socket, const QByteArray &frame, int timeoutMs)
     }
 }
 
+// After the last byte: waits at most waitMs for the server's answer, or for the end of its
+// stream. Only a reset of the connection is an error (its French reason is returned): an
+// older server closes without a word once it has the frame.
+QString awaitAnswer(QTcpSocket &socket, int waitMs, ServerNews *news)
+{
+    // What Qt itself read while it waited for the writes; it closes the socket when it
+    // meets the end of the stream there.
+    const QByteArray early = socket.readAll();
+    keep(news, early.constData(), early.size());
+    if (socket.state() != QAbstractSocket::ConnectedState)
+        news->ended = true;
+    const QDeadlineTimer deadline(waitMs);
+    while (!news->ended && news->said.size() < FrameReply::maxLength
+           && !news->said.contains("\r\n") && !deadline.hasExpired()) {
+#ifdef Q_OS_LINUX
+        const int fd = int(socket.socketDescriptor());
+        pollfd p{fd, short(POLLIN | POLLRDHUP), 0};
+        const int ready = ::poll(&p, 1, int(qBound(qint64(1), deadline.remainingTime(), qint64(100))));
+        if (ready < 0 && errno != EINTR)
+            return systemReason(errno);
+        if (ready <= 0)
+            continue;
+        char buffer[FrameReply::maxLength];
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (n > 0) {
+            keep(news, buffer, n);
+        } else if (n == 0) {
+            news->ended = true;
+        } else if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+            return systemReason(errno);
+        } else if (p.revents & (POLLERR | POLLHUP)) {
+            int error = 0;
+            socklen_t len = sizeof error;
+            ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &len);
+            return systemReason(error ? error : ECONNRESET);
+        }
+#else
+        if (socket.waitForReadyRead(int(qBound(qint64(1), deadline.remainingTime(), qint64(100))))) {
+            const QByteArray bytes = socket.readAll();
+            keep(news, bytes.constData(), bytes.size());
+        } else if (socket.state() != QAbstractSocket::ConnectedState) {
+            news->ended = true;
+        }
+#endif
+    }
+    return QString();
+}
+
+quint32 announcedLines(const QByteArray &frame)
+{
+    if (frame.size() < 4)
+        return 0;
+    const auto byte = [&](int i) { return quint32(quint8(frame[i])); };
+    return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+}
+
 } // namespace
 
-void sendFrame(const QString &host, quint16 port, const QByteArray &frame, int timeoutMs)
+Receipt sendFrame(const QString &host, quint16 port, const QByteArray &frame, int timeoutMs)
 {
     if (host.isEmpty())
         throw AppError(QStringLiteral(
@@ -242,15 +324,34 @@ void sendFrame(const QString &host, quint16 port, const QByteArray &frame, int t
                 .arg(reason));
     };
 
-    const QString failure = writeAll(socket, frame, timeoutMs);
+    ServerNews news;
+    const QString failure = writeAll(socket, frame, timeoutMs, &news);
     if (!failure.isEmpty())
         throw broken(failure);
 
-    // The server has every byte; closing ends the stream. Nothing is read back.
+    // The server's system has every byte, which says nothing of the sheets: a server that
+    // stores them says so once they are stored for good. A large frame takes it longer.
+    const int answerMs = int(qMin<qint64>(qint64(timeoutMs) + frame.size() * 1000 / answerBytesPerSecond,
+                                          std::numeric_limits<int>::max()));
+    const QString reset = awaitAnswer(socket, answerMs, &news);
+    const FrameReply::Answer answer = FrameReply::read(news.said, announcedLines(frame));
+    if (answer == FrameReply::Answer::Failed) {
+        socket.abort();
+        throw AppError(QStringLiteral("Le serveur %1:%2 a reçu les feuilles mais n'a pas pu les "
+                                      "enregistrer (la raison est dans son journal).")
+                           .arg(host)
+                           .arg(port));
+    }
+    // A server killed before it read the frame resets the connection; a server that
+    // stores without a word (an older one) only closes it.
+    if (answer != FrameReply::Answer::Stored && !reset.isEmpty())
+        throw broken(QStringLiteral("%1 avant d'avoir confirmé l'enregistrement").arg(reset));
+
     socket.disconnectFromHost();
     if (socket.state() != QAbstractSocket::UnconnectedState
         && !socket.waitForDisconnected(timeoutMs))
         socket.abort();
+    return answer == FrameReply::Answer::Stored ? Receipt::Stored : Receipt::Unconfirmed;
 }
 
 } // namespace NetSend

@@ -28,12 +28,13 @@ struct ClubProcess {
     QProcess process;
     quint16 http = 0, frames = 0;
     QString output;
+    QString program = QStringLiteral(ZV_CLUB_PATH);
 
     // Starts the program and waits for its listening line; false when it did not come.
     bool start(const QStringList &args, int timeoutMs = 15000)
     {
         process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(QStringLiteral(ZV_CLUB_PATH),
+        process.start(program,
                       QStringList{"--listen", "127.0.0.1", "--http-port", "0", "--frame-port", "0"} + args);
         if (!process.waitForStarted(5000))
             return false;

@@ -20,13 +20,23 @@
 
 namespace {
 
-// A server on 127.0.0.1 for one connection: it either keeps every byte until the client
-// closes, or drops the connection as soon as it is accepted.
+// A server on 127.0.0.1 for one connection. It reads the frame (`frameBytes` bytes), then
+// answers as the mode says; or it drops the connection as soon as it is accepted.
 class OneConnectionServer : public QThread {
 public:
-    enum class Mode { ReadUntilClosed, DropAtOnce };
+    enum class Mode {
+        Answer,        // writes `answer` in pieces of `piece` bytes, then closes
+        CloseSilently, // closes without a word, as an older server does
+        StaySilent,    // says nothing and keeps the connection until the client closes
+        Reset,         // resets the connection, as a server dying with bytes unread does
+        DropAtOnce
+    };
 
-    explicit OneConnectionServer(Mode mode) : m_mode(mode) {}
+    explicit OneConnectionServer(Mode mode, qint64 frameBytes = 0, QByteArray answer = {},
+                                 int piece = 0)
+        : m_mode(mode), m_frameBytes(frameBytes), m_answer(std::move(answer)), m_piece(piece)
+    {
+    }
     ~OneConnectionServer() override { wait(); }
 
     quint16 listen()
@@ -61,13 +71,48 @@ protected:
             socket->abort();
             return;
         }
-        while (socket->waitForReadyRead(20000))
-            m_received += socket->readAll();
-        m_received += socket->readAll();
+        const qint64 toRead = m_mode == Mode::Reset ? m_frameBytes - 1 : m_frameBytes;
+        while (m_received.size() < toRead
+               && (socket->bytesAvailable() > 0 || socket->waitForReadyRead(20000)))
+            m_received += socket->read(toRead - m_received.size());
+        switch (m_mode) {
+        case Mode::Answer:
+            for (qsizetype at = 0; at < m_answer.size();) {
+                const qsizetype n = m_piece > 0 ? m_piece : m_answer.size();
+                socket->write(m_answer.mid(at, n));
+                socket->waitForBytesWritten(5000);
+                at += n;
+                if (at < m_answer.size())
+                    QThread::msleep(5);
+            }
+            socket->disconnectFromHost();
+            break;
+        case Mode::CloseSilently:
+            socket->disconnectFromHost();
+            break;
+        case Mode::StaySilent:
+            while (socket->waitForReadyRead(20000))
+                m_received += socket->readAll();
+            break;
+        case Mode::Reset: {
+            // One byte left unread: the system answers the close with a reset.
+            const linger now{1, 0};
+            ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &now, sizeof now);
+            socket->abort();
+            break;
+        }
+        case Mode::DropAtOnce:
+            break;
+        }
+        if (socket->state() != QAbstractSocket::UnconnectedState)
+            socket->waitForDisconnected(5000);
     }
 
 private:
     Mode m_mode;
+    qint64 m_frameBytes;
+    QByteArray m_answer;
+    int m_piece;
     QSemaphore m_ready;
     quint16 m_port = 0;
     QByteArray m_received;
@@ -81,8 +126,9 @@ private:
 // stays on the sender's side and the rate is the one the sender sees.
 class SlowServer : public QThread {
 public:
-    SlowServer(qint64 chunk, int stepMs, qint64 stopAfter = -1)
-        : m_chunk(chunk), m_stepMs(stepMs), m_stopAfter(stopAfter)
+    // `frameBytes`: once it has them all, it closes without a word, as an older server does.
+    SlowServer(qint64 chunk, int stepMs, qint64 stopAfter = -1, qint64 frameBytes = -1)
+        : m_chunk(chunk), m_stepMs(stepMs), m_stopAfter(stopAfter), m_frameBytes(frameBytes)
     {
     }
     ~SlowServer() override
@@ -136,6 +182,10 @@ protected:
             if (m_stopAfter >= 0)
                 n = qMin(n, m_stopAfter - m_received.size());
             m_received += socket->read(n);
+            if (m_frameBytes >= 0 && m_received.size() >= m_frameBytes) {
+                socket->disconnectFromHost();
+                return;
+            }
             QThread::msleep(m_stepMs);
         }
         if (m_stopAfter >= 0 && m_received.size() >= m_stopAfter)
@@ -146,6 +196,7 @@ private:
     qint64 m_chunk;
     int m_stepMs;
     qint64 m_stopAfter;
+    qint64 m_frameBytes;
     QSemaphore m_ready;
     QSemaphore m_release;
     quint16 m_port = 0;
@@ -220,6 +271,8 @@ private slots:
     void sendFrame_serverReceivesExactBytes_data();
     void sendFrame_serverReceivesExactBytes();
     void sendFrame_slowServer_receivesEverything();
+    void sendFrame_whatTheServerAnswers_data();
+    void sendFrame_whatTheServerAnswers();
     void sendFrame_errors_data();
     void sendFrame_errors();
 };
@@ -246,11 +299,13 @@ void TestNetSend::sendFrame_serverReceivesExactBytes()
     QFETCH(QString, host);
     QFETCH(QByteArray, frame);
 
-    OneConnectionServer server(OneConnectionServer::Mode::ReadUntilClosed);
+    const quint32 lines = quint32(frame.count("\r\n"));
+    OneConnectionServer server(OneConnectionServer::Mode::Answer, frame.size(),
+                               "ZELVANO OK " + QByteArray::number(lines) + "\r\n");
     const quint16 port = server.listen();
     QVERIFY(port != 0);
     try {
-        NetSend::sendFrame(host, port, frame);
+        QCOMPARE(NetSend::sendFrame(host, port, frame), NetSend::Receipt::Stored);
     } catch (const AppError &e) {
         QFAIL(qPrintable(e.message()));
     }
@@ -266,13 +321,15 @@ void TestNetSend::sendFrame_slowServer_receivesEverything()
 #ifdef Q_OS_UNIX
     QStringList lines(4, QString(1 << 20, QLatin1Char('x')));
     const QByteArray frame = NetSend::buildFrame(lines);
-    SlowServer server(64 * 1024, 40); // about 1.6 MB/s: 4 MiB take 2.6 s at least
+    // about 1.6 MB/s: 4 MiB take 2.6 s at least
+    SlowServer server(64 * 1024, 40, -1, frame.size());
     const quint16 port = server.listen();
     QVERIFY(port != 0);
     QElapsedTimer clock;
     clock.start();
     try {
-        NetSend::sendFrame(QStringLiteral("127.0.0.1"), port, frame, 500);
+        QCOMPARE(NetSend::sendFrame(QStringLiteral("127.0.0.1"), port, frame, 500),
+                 NetSend::Receipt::Unconfirmed);
     } catch (const AppError &e) {
         QFAIL(qPrintable(e.message()));
     }
@@ -286,6 +343,62 @@ void TestNetSend::sendFrame_slowServer_receivesEverything()
 #endif
 }
 
+using Mode = OneConnectionServer::Mode;
+Q_DECLARE_METATYPE(Mode)
+Q_DECLARE_METATYPE(NetSend::Receipt)
+
+// Only the server's own line, for the very frame sent, says the sheets are stored; what an
+// older or a foreign server does (close, say nothing, say something else) is what it
+// always was: sent, nothing more known.
+void TestNetSend::sendFrame_whatTheServerAnswers_data()
+{
+    QTest::addColumn<Mode>("mode");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<int>("piece"); // the answer comes in pieces of this size, 0: at once
+    QTest::addColumn<NetSend::Receipt>("receipt");
+
+    // exampleFrame() has 3 lines.
+    QTest::newRow("stored") << Mode::Answer << QByteArray("ZELVANO OK 3\r\n") << 0
+                            << NetSend::Receipt::Stored;
+    QTest::newRow("stored, a byte at a time") << Mode::Answer << QByteArray("ZELVANO OK 3\r\n") << 1
+                                              << NetSend::Receipt::Stored;
+    QTest::newRow("stored, more said after the line")
+        << Mode::Answer << QByteArray("ZELVANO OK 3\r\nmerci\r\n") << 0 << NetSend::Receipt::Stored;
+    QTest::newRow("another frame's count") << Mode::Answer << QByteArray("ZELVANO OK 2\r\n") << 0
+                                           << NetSend::Receipt::Unconfirmed;
+    QTest::newRow("a line without its end") << Mode::Answer << QByteArray("ZELVANO OK 3") << 0
+                                            << NetSend::Receipt::Unconfirmed;
+    QTest::newRow("a foreign server's talk")
+        << Mode::Answer << QByteArray("HTTP/1.0 400 Bad Request\r\n\r\n") << 0
+        << NetSend::Receipt::Unconfirmed;
+    QTest::newRow("endless talk without a line end")
+        << Mode::Answer << QByteArray(100000, 'Z') << 0 << NetSend::Receipt::Unconfirmed;
+    QTest::newRow("older server: closes without a word")
+        << Mode::CloseSilently << QByteArray() << 0 << NetSend::Receipt::Unconfirmed;
+    QTest::newRow("silent server that keeps the connection")
+        << Mode::StaySilent << QByteArray() << 0 << NetSend::Receipt::Unconfirmed;
+}
+
+void TestNetSend::sendFrame_whatTheServerAnswers()
+{
+    QFETCH(Mode, mode);
+    QFETCH(QByteArray, answer);
+    QFETCH(int, piece);
+    QFETCH(NetSend::Receipt, receipt);
+
+    const QByteArray frame = exampleFrame();
+    OneConnectionServer server(mode, frame.size(), answer, piece);
+    const quint16 port = server.listen();
+    QVERIFY(port != 0);
+    try {
+        // 300 ms: the time a silent server is given to answer.
+        QCOMPARE(NetSend::sendFrame(QStringLiteral("127.0.0.1"), port, frame, 300), receipt);
+    } catch (const AppError &e) {
+        QFAIL(qPrintable(e.message()));
+    }
+    QVERIFY(server.received() == frame);
+}
+
 enum class Situation {
     Nothing,
     ClosedPort,
@@ -293,7 +406,9 @@ enum class Situation {
     NotReading,
     StopsReadingHalfway,
     StopsReadingNearTheEnd,
-    DropsConnection
+    DropsConnection,
+    CannotStore,
+    ResetsBeforeAnswering
 };
 Q_DECLARE_METATYPE(Situation)
 
@@ -336,6 +451,16 @@ void TestNetSend::sendFrame_errors_data()
         << Situation::StopsReadingNearTheEnd << QStringLiteral("127.0.0.1") << 0 << 300
         << QStringLiteral("La connexion avec 127.0.0.1:{port} a été interrompue pendant "
                           "l'envoi : le serveur ne lit plus les données depuis 0,3 secondes");
+    QTest::newRow("serverCouldNotStore")
+        << Situation::CannotStore << QStringLiteral("127.0.0.1") << 0 << 4000
+        << QStringLiteral("Le serveur 127.0.0.1:{port} a reçu les feuilles mais n'a pas pu les "
+                          "enregistrer (la raison est dans son journal).");
+    // A server killed with bytes of the frame unread: its system resets the connection.
+    QTest::newRow("serverResetsBeforeAnswering")
+        << Situation::ResetsBeforeAnswering << QStringLiteral("127.0.0.1") << 0 << 4000
+        << QStringLiteral("La connexion avec 127.0.0.1:{port} a été interrompue pendant "
+                          "l'envoi : le serveur a fermé la connexion avant d'avoir confirmé "
+                          "l'enregistrement");
     QTest::newRow("serverDropsConnection")
         << Situation::DropsConnection << QStringLiteral("127.0.0.1") << 0 << 4000
         << QStringLiteral("La connexion avec 127.0.0.1:{port} a été interrompue pendant "
@@ -394,6 +519,15 @@ void TestNetSend::sendFrame_errors()
 #else
         QSKIP("needs POSIX sockets");
 #endif
+    case Situation::CannotStore:
+        dropping = std::make_unique<OneConnectionServer>(Mode::Answer, frame.size(),
+                                                         "ZELVANO ERREUR\r\n");
+        port = dropping->listen();
+        break;
+    case Situation::ResetsBeforeAnswering:
+        dropping = std::make_unique<OneConnectionServer>(Mode::Reset, frame.size());
+        port = dropping->listen();
+        break;
     case Situation::DropsConnection:
         dropping = std::make_unique<OneConnectionServer>(
             OneConnectionServer::Mode::DropAtOnce);

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
 
 namespace {
@@ -62,6 +63,14 @@ public:
     }
 
     quint16 port() const { return m_port; }
+    qint64 pid() const { return m_process.processId(); }
+    // The exit code once the program ends by itself within timeoutMs; -1 otherwise.
+    int exitCode(int timeoutMs)
+    {
+        if (!m_process.waitForFinished(timeoutMs) || m_process.exitStatus() != QProcess::NormalExit)
+            return -1;
+        return m_process.exitCode();
+    }
 
     // The next line the program prints, or an empty string when none comes in time.
     QString nextLine(int timeoutMs = 15000)
@@ -158,6 +167,7 @@ private slots:
     void frameStreamedToItsFileAsItArrives();
     void frameOverTheMaximum_refusedAndItsFileRemoved();
     void frameOfAKilledReceiver_keptAsCutShortAtTheNextStart();
+    void sigterm_frameHalfSent_endsAnsweredThenExits();
 };
 
 void TestReceiver::storesEachSheetSent_data()
@@ -200,8 +210,10 @@ void TestReceiver::storesEachSheetSent()
     QVERIFY(receiver.port() != 0);
 
     try {
-        NetSend::sendFrame(QStringLiteral("127.0.0.1"), receiver.port(),
-                           NetSend::buildFrame(lines));
+        // The receiver answers once the file is on the disk under its name.
+        QCOMPARE(NetSend::sendFrame(QStringLiteral("127.0.0.1"), receiver.port(),
+                                    NetSend::buildFrame(lines)),
+                 NetSend::Receipt::Stored);
     } catch (const AppError &e) {
         QFAIL(qPrintable(e.message()));
     }
@@ -581,6 +593,34 @@ void TestReceiver::frameOfAKilledReceiver_keptAsCutShortAtTheNextStart()
     QVERIFY2(incompleteName.match(m.captured(1)).hasMatch(), qPrintable(m.captured(1)));
     QCOMPARE(dir.entryList(QDir::Files | QDir::Hidden), QStringList{m.captured(1)});
     QCOMPARE(fileBytes(dir, m.captured(1)), half);
+}
+
+// SIGTERM, as systemctl stop sends: the port closes at once, a frame half sent goes on
+// and is kept and answered, then the program exits with 0.
+void TestReceiver::sigterm_frameHalfSent_endsAnsweredThenExits()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    ReceiverRun receiver(folder.path());
+    QVERIFY(receiver.port() != 0);
+    const QByteArray frame = NetSend::buildFrame(
+        {QStringLiteral("Joueur 1\tJoueur 2\t05/03/2016 14:05\r"), QStringLiteral("12\t7\r")});
+    auto client = rawClient(receiver.port(), frame.left(10));
+    QVERIFY(client);
+    ::kill(pid_t(receiver.pid()), SIGTERM);
+    QCOMPARE(receiver.nextLine(), QStringLiteral("arrêt demandé : plus de nouvelle connexion, 1 trames en cours"));
+    QTcpSocket late;
+    late.connectToHost(QHostAddress::LocalHost, receiver.port());
+    QVERIFY(!late.waitForConnected(3000));
+    QVERIFY(writeAll(*client, frame.mid(10)));
+    QByteArray answer;
+    while (!answer.contains('\n') && client->waitForReadyRead(5000))
+        answer += client->readAll();
+    QCOMPARE(answer, QByteArray("ZELVANO OK 2\r\n"));
+    QVERIFY(receiver.nextLine().startsWith(QStringLiteral("reçu feuille-")));
+    QCOMPARE(receiver.nextLine(), QStringLiteral("arrêté"));
+    QCOMPARE(receiver.exitCode(10000), 0);
+    QCOMPARE(QDir(folder.path()).entryList({QStringLiteral("feuille-*.txt")}, QDir::Files).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestReceiver)

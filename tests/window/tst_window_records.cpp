@@ -25,22 +25,38 @@ void writeAll(const QString &path, const QByteArray &bytes)
 }
 
 // A one-connection server on 127.0.0.1 in its own thread: the window's sending blocks.
+// Once the frame is in (its count of lines, then as many CR LF), it writes `answer` and
+// closes; with no answer it closes without a word, as an older server does.
 class OneShotServer {
 public:
-    OneShotServer()
+    explicit OneShotServer(QByteArray answer = {})
     {
         std::promise<quint16> ready;
         auto port = ready.get_future();
-        m_thread = std::thread([this, &ready] {
+        m_thread = std::thread([this, &ready, answer] {
             QTcpServer server;
             server.listen(QHostAddress::LocalHost, 0);
             ready.set_value(server.serverPort());
             if (!server.waitForNewConnection(10000))
                 return;
             QTcpSocket *s = server.nextPendingConnection();
-            while (s->state() == QAbstractSocket::ConnectedState && s->waitForReadyRead(5000))
+            auto whole = [this] {
+                if (m_received.size() < 4)
+                    return false;
+                const quint32 count = quint32(quint8(m_received[0])) << 24 | quint32(quint8(m_received[1])) << 16
+                                      | quint32(quint8(m_received[2])) << 8 | quint32(quint8(m_received[3]));
+                return quint32(m_received.count("\r\n")) >= count;
+            };
+            while (!whole() && s->state() == QAbstractSocket::ConnectedState && s->waitForReadyRead(5000))
                 m_received += s->readAll();
             m_received += s->readAll();
+            if (!answer.isEmpty()) {
+                s->write(answer);
+                s->waitForBytesWritten(5000);
+            }
+            s->disconnectFromHost();
+            if (s->state() != QAbstractSocket::UnconnectedState)
+                s->waitForDisconnected(5000);
             delete s;
         });
         m_port = port.get();
@@ -275,6 +291,44 @@ private slots:
                                                "12\t7\r\r\n\t\r\r\n",
                                                4 + 42 + 7 + 4));
         QVERIFY(readAll(f.path(QStringLiteral("FeuilleMatch.ini"))).contains("host=127.0.0.1"));
+    }
+
+    // Only a server that answers it stored the frame makes the window say so; the settings
+    // are written either way. A server that says it could not store is an error.
+    void send_serverAnswer_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("kind"); // the dialog shown, -1: none
+        QTest::addColumn<QString>("text");
+        QTest::newRow("stored") << QByteArray("ZELVANO OK 3\r\n") << int(DlgKind::Information)
+                                << QStringLiteral("Feuilles enregistrées par le serveur");
+        QTest::newRow("older server: no answer") << QByteArray() << -1 << QString();
+        QTest::newRow("could not store") << QByteArray("ZELVANO ERREUR\r\n") << int(DlgKind::Error)
+                                         << QStringLiteral("Le serveur 127.0.0.1:{port} a reçu les feuilles mais "
+                                                           "n'a pas pu les enregistrer (la raison est dans son journal).");
+    }
+    void send_serverAnswer()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        WindowFixture f;
+        TMainFrm &w = f.start();
+        f.play({12, 7});
+        OneShotServer server(answer);
+        w.EditHost->setText(QStringLiteral("127.0.0.1"));
+        w.EditPort->setText(QString::number(server.port()));
+        QTest::mouseClick(w.btnprintFeuille, Qt::LeftButton);
+        QCOMPARE(server.received().count("\r\n"), 3);
+        if (kind < 0) {
+            QCOMPARE(f.dialogs.count(), 0);
+        } else {
+            QCOMPARE(f.dialogs.count(), 1);
+            QCOMPARE(int(f.dialogs.last()->kind), kind);
+            QCOMPARE(f.dialogs.last()->text, QString(text).replace(QStringLiteral("{port}"), QString::number(server.port())));
+        }
+        // Written before the answer was read: the frame went out.
+        QCOMPARE(QFile::exists(f.path(QStringLiteral("FeuilleMatch.ini"))), kind != int(DlgKind::Error));
     }
 
     void send_history_data()

@@ -3,7 +3,10 @@
 #include "Pages.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -180,6 +183,10 @@ void ClubServer::reportError(const QString &line) const
 QString ClubServer::start()
 {
     QString e = m_store.open(m_options.db);
+    if (e.isEmpty())
+        e = m_store.checkWritable();
+    if (e.isEmpty())
+        e = startSpool();
     if (!e.isEmpty())
         return e;
     if (m_store.kind() == ClubStore::Kind::PostgreSQL) {
@@ -197,6 +204,7 @@ QString ClubServer::start()
     m_frames = std::make_unique<FrameServer>(fo, &m_sink);
     connect(m_frames.get(), &FrameServer::report, this, [this](const QString &l) { report(l); });
     connect(m_frames.get(), &FrameServer::failure, this, [this](const QString &l) { reportError(l); });
+    connect(m_frames.get(), &FrameServer::stopped, this, &ClubServer::framesStopped);
     e = m_frames->start();
     if (!e.isEmpty())
         return e;
@@ -222,35 +230,104 @@ QString ClubServer::start()
     return QString();
 }
 
+QString ClubServer::startSpool()
+{
+    QString folder = m_options.spoolDir;
+    if (folder.isEmpty())
+        folder = m_store.kind() == ClubStore::Kind::SQLite
+                     ? QFileInfo(m_options.db).absoluteFilePath() + QStringLiteral("-spool")
+                     : QDir::current().filePath(QStringLiteral("zelvano-club-spool"));
+    QString e = m_spool.open(folder);
+    if (!e.isEmpty())
+        return e;
+    // What a previous run had read and not stored: stored now, before any new frame.
+    const FrameSpool::Replay r = m_spool.replay(
+        [this](const QList<QByteArray> &lines, const QString &address, QString *error) {
+            QString stored;
+            if (!storeFrame(lines, address, &stored, error))
+                return false;
+            report(QStringLiteral("repris du dossier d'attente : %1 depuis %2").arg(stored, address));
+            return true;
+        });
+    for (const QString &line : r.errors)
+        reportError(line);
+    if (r.dropped)
+        report(QStringLiteral("%1 trames incomplètes d'un arrêt précédent abandonnées").arg(r.dropped));
+    m_sink.setSpool(&m_spool);
+    return QString();
+}
+
+void ClubServer::stopFrames(int graceMs)
+{
+    if (m_frames)
+        m_frames->stop(graceMs);
+    else
+        QTimer::singleShot(0, this, &ClubServer::framesStopped);
+}
+
 bool ClubServer::storeFrame(const QList<QByteArray> &lines, const QString &address,
                             QString *storedText, QString *errorText)
 {
     const SheetParseResult parsed = SheetParse::parseFrameLines(lines);
     const QString table = m_hub.tableOfPeer(address);
+    // The frame has "?" for every letter outside ASCII; the table published the names
+    // with their letters.
+    QList<ParsedSheet> sheets = parsed.sheets;
+    if (!table.isEmpty())
+        for (ParsedSheet &s : sheets)
+            m_hub.names().apply(table, &s);
     const QDateTime now = QDateTime::currentDateTimeUtc();
     int stored = 0, duplicates = 0, failed = 0;
     QString firstError;
     QStringList names;
-    for (ParsedSheet s : parsed.sheets) {
-        // The frame has "?" for every letter outside ASCII; the table published the names
-        // with their letters.
-        if (!table.isEmpty())
-            m_hub.names().apply(table, &s);
-        QString error;
-        switch (m_store.storeSheet(s, table, address, QStringLiteral("trame"), now, &error)) {
-        case ClubStore::Outcome::Stored:
-            ++stored;
-            if (names.size() < 3)
-                names << QStringLiteral("« ") + s.name1 + QStringLiteral(" – ") + s.name2 + QStringLiteral(" »");
-            break;
-        case ClubStore::Outcome::Duplicate: ++duplicates; break;
-        case ClubStore::Outcome::Failed:
-            ++failed;
-            if (firstError.isEmpty())
-                firstError = error;
-            break;
+    auto storeAll = [&] {
+        stored = duplicates = failed = 0;
+        firstError.clear();
+        names.clear();
+        for (const ParsedSheet &s : sheets) {
+            QString error;
+            switch (m_store.storeSheet(s, table, address, QStringLiteral("trame"), now, &error)) {
+            case ClubStore::Outcome::Stored:
+                ++stored;
+                if (names.size() < 3)
+                    names << QStringLiteral("« ") + s.name1 + QStringLiteral(" – ") + s.name2 + QStringLiteral(" »");
+                break;
+            case ClubStore::Outcome::Duplicate: ++duplicates; break;
+            case ClubStore::Outcome::Failed:
+                ++failed;
+                if (firstError.isEmpty())
+                    firstError = error;
+                break;
+            }
         }
+    };
+    // The sheets of a frame in one transaction: a whole history is one commit, one wait for
+    // the disk (a commit waits for it, the frame being answered only once it is stored). A
+    // history of hundreds of sheets or more goes the import's way, a few multi-row
+    // statements per 2000 sheets. If anything fails, the frame is stored again a sheet a
+    // transaction, so only the sheets that fail are missing.
+    bool done = false;
+    if (sheets.size() > 100 && m_store.beginBatch().isEmpty()) {
+        bool ok = true;
+        for (qsizetype from = 0; ok && from < sheets.size(); from += 2000) {
+            int s = 0, d = 0;
+            QString error;
+            ok = m_store.storeSheets(sheets, from, std::min(from + 2000, sheets.size()), table,
+                                     address, QStringLiteral("trame"), now, &s, &d, &error);
+            stored += s;
+            duplicates += d;
+        }
+        done = ok && m_store.endBatch(true).isEmpty();
+        if (!ok)
+            m_store.endBatch(false);
+    } else if (sheets.size() > 1 && m_store.beginBatch().isEmpty()) {
+        storeAll();
+        done = !failed && m_store.endBatch(true).isEmpty();
+        if (failed)
+            m_store.endBatch(false);
     }
+    if (!done)
+        storeAll();
     // One pass of arg(): a name holding "%1" stays as it is.
     *storedText = QStringLiteral("%1 feuilles enregistrées%5, %2 déjà connues%3%4")
                       .arg(QString::number(stored), QString::number(duplicates),

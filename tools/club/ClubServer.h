@@ -4,6 +4,7 @@
 #include "ClubStore.h"
 #include "DbFrameSink.h"
 #include "FrameServer.h"
+#include "FrameSpool.h"
 #include "HttpFront.h"
 #include "LiveHub.h"
 
@@ -21,12 +22,21 @@ public:
         QString db;
         QByteArray key;
         bool quiet = false;
+        // Where frames wait until stored (FrameSpool); empty: "<SQLite file>-spool", or
+        // "zelvano-club-spool" in the current folder with PostgreSQL.
+        QString spoolDir;
     };
 
     explicit ClubServer(Options options, QObject *parent = nullptr);
     ~ClubServer() override;
 
+    // Opens the base (and checks it can be written), stores the frames a previous run
+    // left in the spool, then listens.
     QString start();
+    // Takes no more frames; those in progress are stored and answered within graceMs, then
+    // framesStopped() follows. Called again, it cuts them at once.
+    void stopFrames(int graceMs);
+    QString spoolFolder() const { return m_spool.folder(); }
     quint16 httpPort() const { return m_http ? m_http->port() : 0; }
     quint16 framePort() const { return m_frames ? m_frames->port() : 0; }
     ClubStore &store() { return m_store; }
@@ -41,15 +51,18 @@ public:
 
 signals:
     void frameStored(int stored, int duplicates);
+    void framesStopped();
 
 private:
     void giveLetters(const QString &table, const QString &peer, const QJsonObject &snapshot);
+    QString startSpool();
     void report(const QString &line) const;
     void reportError(const QString &line) const;
 
     Options m_options;
     ClubStore m_store;
     LiveHub m_hub;
+    FrameSpool m_spool;
     DbFrameSink m_sink;
     std::unique_ptr<FrameServer> m_frames;
     std::unique_ptr<HttpFront> m_http;

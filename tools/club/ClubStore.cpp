@@ -243,9 +243,9 @@ QString ClubStore::open(const QString &spec)
         QSqlQuery(db).exec(QStringLiteral("SET client_min_messages = warning"));
     } else {
         QSqlQuery q(db);
-        // WAL: readers never block the writer; NORMAL: a commit survives the death of the
-        // process (the log is in the system's cache), only a power cut may lose the last ones.
-        for (const char *pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
+        // WAL: readers never block the writer; FULL: a commit is on the disk when it
+        // returns (the log is synced), so a sheet the server confirmed survives a power cut.
+        for (const char *pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
                                    "PRAGMA foreign_keys=ON"}) {
             if (!q.exec(QString::fromLatin1(pragma)))
                 return sqlError(QStringLiteral("réglage de la base refusé"), q.lastError());
@@ -294,9 +294,49 @@ QString ClubStore::setFastCommits(bool on)
                           ? (on ? QStringLiteral("SET synchronous_commit = off")
                                 : QStringLiteral("SET synchronous_commit = on"))
                           : (on ? QStringLiteral("PRAGMA synchronous=OFF")
-                                : QStringLiteral("PRAGMA synchronous=NORMAL"));
+                                : QStringLiteral("PRAGMA synchronous=FULL"));
     if (!q.exec(s))
         return sqlError(QStringLiteral("réglage de la base refusé"), q.lastError());
+    return QString();
+}
+
+QString ClubStore::checkWritable()
+{
+    QSqlDatabase db = database();
+    if (!db.transaction())
+        return sqlError(QStringLiteral("la base %1 ne peut pas être écrite").arg(m_describe),
+                        db.lastError());
+    QSqlQuery q(db);
+    // Statements that write nothing, yet are refused as writes would be: a base or a
+    // transaction that is read-only, an account without the right to insert.
+    QStringList probes = {QStringLiteral("INSERT INTO sheets SELECT * FROM sheets WHERE 1 = 0"),
+                          QStringLiteral("INSERT INTO innings SELECT * FROM innings WHERE 1 = 0")};
+    // SQLite decides on a file it cannot write only when a page goes to it: the version
+    // number in the header is written back as it is.
+    if (m_kind == Kind::SQLite) {
+        if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
+            const QString e = sqlError(QStringLiteral("la base %1 est illisible").arg(m_describe), q.lastError());
+            db.rollback();
+            return e;
+        }
+        probes << QStringLiteral("PRAGMA user_version = %1").arg(q.value(0).toLongLong());
+        q.finish();
+    }
+    for (const QString &probe : probes) {
+        if (!q.exec(probe)) {
+            const QString e = sqlError(QStringLiteral("la base %1 ne peut pas être écrite").arg(m_describe),
+                                       q.lastError());
+            db.rollback();
+            return e;
+        }
+    }
+    q.finish();
+    if (!db.commit()) {
+        const QString e = sqlError(QStringLiteral("la base %1 ne peut pas être écrite").arg(m_describe),
+                                   db.lastError());
+        db.rollback();
+        return e;
+    }
     return QString();
 }
 

@@ -73,6 +73,11 @@ public:
     QSqlDatabase database() const;
     QString describe() const;   // for the start-up line, without the password
 
+    // Tries a write and its commit that change nothing: returns the French reason when the
+    // base cannot be written (read-only file, folder or medium, full disk, no right to
+    // insert), else an empty string.
+    QString checkWritable();
+
     // For big imports: commits no longer wait for the disk. A crash may lose the last
     // sheets of the import, never damage the base, and running the import again adds them.
     QString setFastCommits(bool on);

@@ -3,6 +3,7 @@
 // WebSocket and every browser of the club sees the tables live.
 #include "ClubServer.h"
 #include "Import.h"
+#include "StopSignals.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -55,11 +56,20 @@ int main(int argc, char **argv)
                                      QStringLiteral("Fichier de la clé du club demandée aux tableaux qui diffusent "
                                                     "(sans ce fichier, toute clé est acceptée)."),
                                      QStringLiteral("fichier"));
+    const QCommandLineOption spoolDir(QStringLiteral("spool-dir"),
+                                      QStringLiteral("Dossier où chaque trame reçue attend d'être enregistrée dans la base "
+                                                     "(par défaut : le fichier SQLite suivi de -spool ; avec PostgreSQL, "
+                                                     "zelvano-club-spool dans le dossier de données)."),
+                                      QStringLiteral("dossier"));
+    const QCommandLineOption stopGrace(QStringLiteral("stop-grace-ms"),
+                                       QStringLiteral("À l'arrêt (SIGTERM, SIGINT), délai en ms laissé aux trames en cours "
+                                                      "pour être reçues et enregistrées (10000)."),
+                                       QStringLiteral("ms"), QStringLiteral("10000"));
     const QCommandLineOption quiet(QStringLiteral("quiet"), QStringLiteral("N'écrit que les erreurs."));
     const QCommandLineOption import(QStringLiteral("import"),
                                     QStringLiteral("Charge un fichier historique (FeuilleMatch.txt) dans la base, puis s'arrête."),
                                     QStringLiteral("fichier"));
-    cli.addOptions({listen, httpPort, framePort, db, dataDir, keyFile, quiet, import});
+    cli.addOptions({listen, httpPort, framePort, db, dataDir, keyFile, spoolDir, stopGrace, quiet, import});
     if (!cli.parse(app.arguments()))
         return fail(cli.errorText());
     if (cli.isSet(QStringLiteral("help")))
@@ -91,6 +101,14 @@ int main(int argc, char **argv)
             return fail(QStringLiteral("le dossier de données %1 n'existe pas").arg(dir.path()));
         o.db = dir.filePath(QStringLiteral("zelvano-club.sqlite"));
     }
+    if (cli.isSet(spoolDir))
+        o.spoolDir = cli.value(spoolDir);
+    else if (cli.isSet(dataDir) && o.db.startsWith(QLatin1String("postgres")))
+        o.spoolDir = QDir(cli.value(dataDir)).filePath(QStringLiteral("zelvano-club-spool"));
+    bool graceOk = false;
+    const int graceMs = cli.value(stopGrace).toInt(&graceOk);
+    if (!graceOk || graceMs < 0 || graceMs > 3600000)
+        return fail(QStringLiteral("délai d'arrêt incorrect : %1").arg(cli.value(stopGrace)));
     if (cli.isSet(keyFile)) {
         QFile f(cli.value(keyFile));
         if (!f.open(QIODevice::ReadOnly))
@@ -124,6 +142,31 @@ int main(int argc, char **argv)
     }
 
     ClubServer server(o);
+    // SIGTERM (systemctl stop, restart) or SIGINT: no new sender, the frames in progress are
+    // stored and answered within the grace, then the program exits with 0. A second signal
+    // cuts them at once.
+    StopSignals stopSignals;
+    if (!stopSignals.error().isEmpty())
+        return fail(stopSignals.error());
+    bool stopping = false;
+    auto say = [&o](const QString &line) {
+        if (o.quiet)
+            return;
+        std::fprintf(stdout, "%s\n", line.toUtf8().constData());
+        std::fflush(stdout);
+    };
+    QObject::connect(&stopSignals, &StopSignals::stopRequested, &server, [&](int) {
+        server.stopFrames(graceMs);
+        // Said once the port is closed.
+        if (!stopping)
+            say(QStringLiteral("arrêt demandé : plus de nouvelle feuille, celles en cours de réception "
+                               "sont enregistrées avant l'arrêt"));
+        stopping = true;
+    });
+    QObject::connect(&server, &ClubServer::framesStopped, &app, [&] {
+        say(QStringLiteral("arrêté"));
+        QCoreApplication::quit();
+    });
     const QString e = server.start();
     if (!e.isEmpty())
         return fail(e);

@@ -15,16 +15,18 @@
 namespace {
 
 // A renamed file survives a power cut only once its folder is synced too.
-void syncFolder(const QString &path)
+bool syncFolder(const QString &path)
 {
 #ifdef Q_OS_UNIX
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
 #else
     Q_UNUSED(path);
+    return true;
 #endif
 }
 
@@ -97,7 +99,14 @@ private:
         for (int attempt = 0; attempt < 100; ++attempt) {
             const QString name = m_sink->nextName(suffix);
             if (QFile::rename(temporary, m_sink->m_folder.filePath(name))) {
-                syncFolder(m_sink->m_folder.path());
+                // The sender is told the frame is kept only once its name is on the disk;
+                // the file stays either way.
+                if (!syncFolder(m_sink->m_folder.path())) {
+                    *error = QStringLiteral("impossible de synchroniser le dossier %1 après "
+                                            "l'écriture de %2")
+                                 .arg(QDir::toNativeSeparators(m_sink->m_folder.path()), name);
+                    return false;
+                }
                 *stored = name;
                 return true;
             }

@@ -1,9 +1,15 @@
 #include "FrameServer.h"
 
+#include "FrameReply.h"
+
 #include <QLocale>
 #include <QTcpSocket>
 
 #include <array>
+
+#ifdef Q_OS_UNIX
+#include <sys/socket.h>
+#endif
 
 namespace {
 
@@ -16,6 +22,19 @@ constexpr int rateSteps = 10;
 QString secondsText(int ms)
 {
     return QLocale(QLocale::French).toString(ms / 1000.0, 'g', 6);
+}
+
+// A lingering time of 0: the system resets the connection when it is closed, and drops
+// whatever it still held to send.
+void setResetOnClose(QTcpSocket *socket, bool reset)
+{
+#ifdef Q_OS_UNIX
+    const linger value{reset ? 1 : 0, 0};
+    ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &value, sizeof value);
+#else
+    Q_UNUSED(socket);
+    Q_UNUSED(reset);
+#endif
 }
 
 } // namespace
@@ -38,6 +57,9 @@ FrameServer::FrameServer(Options options, FrameSink *sink, QObject *parent)
     connect(&m_server, &QTcpServer::newConnection, this, &FrameServer::accept);
     m_rateTick.setInterval(qMax(1, m_options.rateWindowMs / rateSteps));
     connect(&m_rateTick, &QTimer::timeout, this, &FrameServer::checkRates);
+    m_grace.setSingleShot(true);
+    connect(&m_grace, &QTimer::timeout, this,
+            [this] { cutAll(QStringLiteral("arrêt du serveur")); });
 }
 
 FrameServer::~FrameServer()
@@ -90,6 +112,11 @@ void FrameServer::accept()
             continue;
         }
 
+        // Until its frame is answered, closing this connection resets it: were this
+        // process to die meanwhile (its system closing its sockets), the sender must not
+        // take the close for an older server's, which closes without a word once it has
+        // stored the frame.
+        setResetOnClose(socket, true);
         auto *c = new Connection;
         c->socket = socket;
         c->parser = FrameParser(m_options.limits);
@@ -192,7 +219,7 @@ void FrameServer::finish(Connection *c, const QString &why)
     const bool stored = complete ? c->frame->complete(p.linesDone(), &name, &error)
                                  : c->frame->cut(p.linesDone(), &name, &error);
     if (!stored) {
-        failStore(c, error);
+        failStore(c, error, complete);
         return;
     }
     if (complete) {
@@ -212,7 +239,10 @@ void FrameServer::finish(Connection *c, const QString &why)
                         .arg(c->peer)
                         .arg(why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why)));
     }
-    // Nothing is read back by the client; bytes after the frame are dropped with it.
+    // The sink has it for good: only now may the sender hear so. Bytes after the frame
+    // are dropped with the connection.
+    if (complete)
+        answer(c, FrameReply::stored(p.expectedLines()));
     release(c, complete);
 }
 
@@ -225,13 +255,27 @@ void FrameServer::refuse(Connection *c)
     release(c, false);
 }
 
-void FrameServer::failStore(Connection *c, const QString &error)
+// `answer`: the frame had come whole, so its sender waits to hear that it was not kept.
+void FrameServer::failStore(Connection *c, const QString &error, bool answerIt)
 {
     if (c->frame)
         c->frame->discard();
     emit failure(QStringLiteral("échec de l'enregistrement de la feuille de %1 : %2")
                      .arg(c->peer, error));
-    release(c, false);
+    if (answerIt)
+        answer(c, FrameReply::failed());
+    release(c, answerIt);
+}
+
+void FrameServer::answer(Connection *c, const QByteArray &line)
+{
+    // A sender gone already (an older one closes once its bytes are acknowledged) hears
+    // nothing. The line is far smaller than the system's buffer: flush() hands it over
+    // whole, so closing right after never loses it.
+    if (c->socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    c->socket->write(line);
+    c->socket->flush();
 }
 
 void FrameServer::release(Connection *c, bool graceful)
@@ -240,11 +284,51 @@ void FrameServer::release(Connection *c, bool graceful)
     c->idle->stop();
     c->frame.reset();
     m_open.remove(c);
-    if (graceful && c->socket->state() == QAbstractSocket::ConnectedState)
+    if (graceful && c->socket->state() == QAbstractSocket::ConnectedState) {
+        setResetOnClose(c->socket, false);
         c->socket->disconnectFromHost();
-    else
+    } else {
         c->socket->abort();
+    }
     c->socket->deleteLater();
+    checkStopped();
+}
+
+void FrameServer::stop(int graceMs)
+{
+    if (m_stopping) {
+        cutAll(QStringLiteral("arrêt immédiat du serveur"));
+        return;
+    }
+    m_stopping = true;
+    m_rateTick.stop();
+    if (m_server.isListening()) {
+        // Each call takes what the system holds (up to the pending maximum); accept()
+        // adopts them.
+        while (m_server.waitForNewConnection(0)) {
+        }
+        m_server.close();
+    }
+    m_grace.start(qMax(0, graceMs));
+    checkStopped();
+}
+
+void FrameServer::cutAll(const QString &why)
+{
+    const QList<Connection *> open = m_open.values();
+    for (Connection *c : open)
+        finish(c, why);
+    checkStopped();
+}
+
+void FrameServer::checkStopped()
+{
+    if (!m_stopping || m_stoppedSent || !m_open.isEmpty())
+        return;
+    m_stoppedSent = true;
+    m_grace.stop();
+    // From the event loop: whoever receives it may destroy this server.
+    QTimer::singleShot(0, this, [this] { emit stopped(); });
 }
 
 void FrameServer::checkRates()

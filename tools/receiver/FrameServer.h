@@ -9,6 +9,9 @@
 //   - a frame larger than limits.maxBytes or announcing more than limits.maxLines lines is
 //     refused as soon as that shows, and what the sink kept of it is discarded.
 // A client dropped or gone before its frame ended leaves a cut frame in the sink.
+// A frame whose every line came is answered once the sink has kept it for good (see
+// FrameReply): "ZELVANO OK <lines>", or "ZELVANO ERREUR" when the sink failed; then the
+// connection is closed. A frame cut short or refused gets no answer.
 // Event-driven on the thread's event loop: every connection has its own parser, so a slow
 // or silent client never holds up the others, and each holds only a small read buffer.
 //
@@ -50,9 +53,17 @@ public:
     // Connections accepted whose frame has not ended yet.
     int openConnections() const { return int(m_open.size()); }
 
+    // Stops taking connections (those the system has already completed are taken and read
+    // too: their senders may have sent everything) and lets the frames in progress end
+    // within graceMs; those still open then are cut short as a dropped client's are.
+    // stopped() follows once no connection is left. Called again, it cuts at once.
+    void stop(int graceMs);
+    bool stopping() const { return m_stopping; }
+
 signals:
     void report(const QString &line);
     void failure(const QString &line);
+    void stopped();
 
 private:
     struct Connection;
@@ -62,9 +73,12 @@ private:
     bool hand(Connection *c);
     void finish(Connection *c, const QString &why);
     void refuse(Connection *c);
-    void failStore(Connection *c, const QString &error);
+    void failStore(Connection *c, const QString &error, bool answer = false);
+    void answer(Connection *c, const QByteArray &line);
     void release(Connection *c, bool graceful);
     void checkRates();
+    void cutAll(const QString &why);
+    void checkStopped();
 
     Options m_options;
     FrameSink *m_sink;
@@ -72,4 +86,7 @@ private:
     QSet<Connection *> m_open;
     QTcpServer m_server;
     QTimer m_rateTick;
+    QTimer m_grace;
+    bool m_stopping = false;
+    bool m_stoppedSent = false;
 };

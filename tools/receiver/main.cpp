@@ -1,11 +1,13 @@
 // zelvano-receiver: the server that collects the sheets the scoreboards send.
 #include "FileFrameSink.h"
 #include "FrameServer.h"
+#include "StopSignals.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -36,6 +38,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zelvano-receiver"));
+    // An answer written to a sender that has gone is no reason to die.
+    std::signal(SIGPIPE, SIG_IGN);
 
     QCommandLineParser cli;
     cli.setApplicationDescription(QStringLiteral(
@@ -75,10 +79,15 @@ int main(int argc, char *argv[])
         QStringLiteral("Taille maximale d'une trame en octets ; une trame plus grande est "
                        "refusée et son fichier supprimé."),
         QStringLiteral("octets"), QStringLiteral("67108864"));
+    const QCommandLineOption stopGrace(
+        QStringLiteral("stop-grace-ms"),
+        QStringLiteral("À l'arrêt (SIGTERM, SIGINT), délai en ms laissé aux trames en cours "
+                       "pour finir ; celles qui ne sont pas finies sont gardées incomplètes."),
+        QStringLiteral("ms"), QStringLiteral("10000"));
     const QCommandLineOption quiet(QStringLiteral("quiet"),
                                    QStringLiteral("N'affiche pas une ligne par feuille reçue."));
     cli.addOptions({listen, port, dir, idle, maxConnections, minRate, rateWindow, maxFrameBytes,
-                    quiet});
+                    stopGrace, quiet});
     cli.process(app);
     if (!cli.positionalArguments().isEmpty())
         return fail(QStringLiteral("argument inattendu : %1").arg(cli.positionalArguments().first()));
@@ -109,6 +118,9 @@ int main(int argc, char *argv[])
     if (!wholeNumber(cli.value(maxFrameBytes), 6, &value))
         return fail(QStringLiteral("taille de trame invalide : %1").arg(cli.value(maxFrameBytes)));
     options.limits.maxBytes = value;
+    if (!wholeNumber(cli.value(stopGrace), 0, &value) || value > 3600000)
+        return fail(QStringLiteral("délai d'arrêt invalide : %1").arg(cli.value(stopGrace)));
+    const int graceMs = int(value);
     const bool isQuiet = cli.isSet(quiet);
 
     FileFrameSink sink(QDir(cli.value(dir)).absolutePath());
@@ -116,6 +128,25 @@ int main(int argc, char *argv[])
     if (!error.isEmpty())
         return fail(error);
     FrameServer server(options, &sink);
+    // SIGTERM or SIGINT: no new sender, the frames in progress end (within the grace) and
+    // are answered, then the program exits with 0. A second signal cuts them at once.
+    StopSignals stopSignals;
+    if (!stopSignals.error().isEmpty())
+        return fail(stopSignals.error());
+    QObject::connect(&stopSignals, &StopSignals::stopRequested, &server, [&server, graceMs, isQuiet](int) {
+        const bool first = !server.stopping();
+        server.stop(graceMs);
+        // Said once the port is closed.
+        if (first && !isQuiet)
+            print(stdout, QStringLiteral("arrêt demandé : plus de nouvelle connexion, %1 trames "
+                                         "en cours")
+                              .arg(server.openConnections()));
+    });
+    QObject::connect(&server, &FrameServer::stopped, &app, [isQuiet] {
+        if (!isQuiet)
+            print(stdout, QStringLiteral("arrêté"));
+        QCoreApplication::quit();
+    });
     QObject::connect(&server, &FrameServer::report, &server, [isQuiet](const QString &line) {
         if (!isQuiet)
             print(stdout, line);
