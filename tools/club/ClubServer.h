@@ -6,6 +6,7 @@
 #include "FrameServer.h"
 #include "HttpFront.h"
 #include "LiveHub.h"
+#include "SendBudget.h"
 
 #include <QHostAddress>
 #include <QObject>
@@ -21,6 +22,10 @@ public:
         QString db;
         QByteArray key;
         bool quiet = false;
+        // Bounds against hostile clients (see HttpFront.h and LiveHub.h).
+        HttpFront::Limits http;
+        LiveHub::Limits live;
+        qint64 sendBudget = qint64(32) * 1024 * 1024;   // bytes waiting to be sent, in all
     };
 
     explicit ClubServer(Options options, QObject *parent = nullptr);
@@ -48,6 +53,7 @@ private:
 
     Options m_options;
     ClubStore m_store;
+    SendBudget m_budget;
     LiveHub m_hub;
     DbFrameSink m_sink;
     std::unique_ptr<FrameServer> m_frames;
