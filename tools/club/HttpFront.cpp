@@ -130,6 +130,9 @@ HttpFront::~HttpFront()
 
 QString HttpFront::listen(const QHostAddress &address, quint16 port)
 {
+    // A burst of connections waits in the system's queue instead of being turned away
+    // before our own bounds see it.
+    m_tcp->setListenBacklogSize(1024);
     if (!m_tcp->listen(address, port))
         return listenErrorText(*m_tcp, address, port);
     return QString();

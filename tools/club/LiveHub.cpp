@@ -18,6 +18,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 const QString kChannel = QStringLiteral("zelvano_live");
@@ -295,7 +298,7 @@ bool LiveHub::makeRoomForTable()
             oldest = &t;
     if (!oldest)
         return false;
-    forget(oldest->name);
+    forget(oldest->name);   // a copy: the entry goes
     return true;
 }
 
@@ -367,6 +370,8 @@ void LiveHub::dropWatcher(Watcher *w)
     socket->abort();
     socket->deleteLater();
     m_budget->release(socket);
+    m_trimWanted = true;
+    m_lastDrop = now();
 }
 
 bool LiveHub::send(Watcher *w, const QString &text)
@@ -478,8 +483,9 @@ QJsonObject LiveHub::tableJson(const LiveTable &t)
 void LiveHub::update(const QString &name, const QJsonObject &snapshot, bool online,
                      const QString &instance, const QString &peer, bool shareIt)
 {
-    if (!m_tables.contains(name) && !makeRoomForTable())
-        return;   // a table of another instance, past the limit
+    // A table of ours had its place made at its hello; one of another instance needs one.
+    if (!m_tables.contains(name) && instance != m_instance && !makeRoomForTable())
+        return;
     LiveTable &t = m_tables[name];
     t.name = name;
     t.snapshot = snapshot;
@@ -504,11 +510,12 @@ void LiveHub::setOffline(const QString &name)
     const auto it = m_tables.constFind(name);
     if (it == m_tables.constEnd() || !it->online)
         return;
+    const LiveTable t = *it;   // update() writes over the entry
     report(QStringLiteral("table « %1 » hors ligne (instance muette)").arg(name));
-    update(name, it->snapshot, false, it->instance, QString(), false);
+    update(name, t.snapshot, false, t.instance, QString(), false);
 }
 
-void LiveHub::forget(const QString &name)
+void LiveHub::forget(QString name)
 {
     if (!m_tables.remove(name))
         return;
@@ -558,6 +565,16 @@ void LiveHub::tick()
         m_lastBeat = t;
         share({{QStringLiteral("type"), QStringLiteral("beat")}, {QStringLiteral("origin"), m_instance}});
     }
+#ifdef __GLIBC__
+    // What the watchers that went had waiting goes back to the system, not only to the
+    // heap: a crowd of them must not leave the server large for good. Once the crowd has
+    // gone (no watcher gone for a while), or every 10 s while watchers keep going.
+    if (m_trimWanted && (t - m_lastDrop >= 400 || t - m_lastTrim >= 10000)) {
+        m_trimWanted = false;
+        m_lastTrim = t;
+        malloc_trim(0);
+    }
+#endif
     for (auto it = m_beats.begin(); it != m_beats.end();)
         it = t - it.value() > qint64(3600) * 1000 ? m_beats.erase(it) : std::next(it);
     const auto keys = m_wrongKeys.keys();

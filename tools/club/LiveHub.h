@@ -128,7 +128,7 @@ private:
     void update(const QString &name, const QJsonObject &snapshot, bool online,
                 const QString &instance, const QString &peer, bool share);
     void setOffline(const QString &name);
-    void forget(const QString &name);
+    void forget(QString name);   // by value: the name often lives in the entry that goes
     bool makeRoomForTable();
     void changed(const QString &name);
     bool flush(Watcher *w);
@@ -157,6 +157,9 @@ private:
     QHash<QString, QList<qint64>> m_wrongKeys; // address key -> times of wrong keys
     QHash<QString, qint64> m_beats;            // other instance -> last word from it, ms
     qint64 m_lastBeat = 0;
+    bool m_trimWanted = false;   // watchers went since the heap was last given back
+    qint64 m_lastTrim = 0;
+    qint64 m_lastDrop = 0;
     QTimer *m_tick;
     QPointer<QSqlDriver> m_driver;
     QString m_connectionName;
