@@ -18,6 +18,38 @@
 
 namespace Hostile {
 
+inline QByteArray handshakeRequest(const QByteArray &path)
+{
+    return "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
+           "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+           "Sec-WebSocket-Version: 13\r\n\r\n";
+}
+
+// A text frame as a client sends it: masked.
+inline QByteArray maskedTextFrame(const QByteArray &payload)
+{
+    QByteArray f;
+    f.append(char(0x81));
+    const quint64 n = quint64(payload.size());
+    if (n < 126) {
+        f.append(char(0x80 | n));
+    } else if (n < 65536) {
+        f.append(char(0x80 | 126));
+        f.append(char(n >> 8));
+        f.append(char(n & 0xFF));
+    } else {
+        f.append(char(0x80 | 127));
+        for (int i = 7; i >= 0; --i)
+            f.append(char((n >> (8 * i)) & 0xFF));
+    }
+    const quint32 mask = QRandomGenerator::global()->generate();
+    const char m[4] = {char(mask >> 24), char(mask >> 16), char(mask >> 8), char(mask)};
+    f.append(m, 4);
+    for (qsizetype i = 0; i < payload.size(); ++i)
+        f.append(char(payload[i] ^ m[i % 4]));
+    return f;
+}
+
 struct Raw {
     int fd = -1;
 
@@ -137,9 +169,7 @@ struct Ws : Raw {
 
     bool handshake(const QByteArray &path, int timeoutMs = 5000)
     {
-        if (!send("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
-                  "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
-                  "Sec-WebSocket-Version: 13\r\n\r\n"))
+        if (!send(handshakeRequest(path)))
             return false;
         QElapsedTimer t;
         t.start();
@@ -156,29 +186,7 @@ struct Ws : Raw {
         return true;
     }
 
-    bool sendText(const QByteArray &payload)
-    {
-        QByteArray f;
-        f.append(char(0x81));
-        const quint64 n = quint64(payload.size());
-        if (n < 126) {
-            f.append(char(0x80 | n));
-        } else if (n < 65536) {
-            f.append(char(0x80 | 126));
-            f.append(char(n >> 8));
-            f.append(char(n & 0xFF));
-        } else {
-            f.append(char(0x80 | 127));
-            for (int i = 7; i >= 0; --i)
-                f.append(char((n >> (8 * i)) & 0xFF));
-        }
-        const quint32 mask = QRandomGenerator::global()->generate();
-        const char m[4] = {char(mask >> 24), char(mask >> 16), char(mask >> 8), char(mask)};
-        f.append(m, 4);
-        for (qsizetype i = 0; i < payload.size(); ++i)
-            f.append(char(payload[i] ^ m[i % 4]));
-        return send(f);
-    }
+    bool sendText(const QByteArray &payload) { return send(maskedTextFrame(payload)); }
 
     // The next message from the server: its opcode (1 text, 8 close, 9 ping) and payload.
     std::optional<QPair<int, QByteArray>> next(int timeoutMs = 5000)

@@ -66,7 +66,7 @@ public:
         int keyTriesMs = 60000;
         qint64 forgetOfflineMs = qint64(3600) * 1000;
         int pingMs = 3000;
-        int beatMs = 2000;
+        int beatMs = 1000;
         int stallMs = 30000;
     };
 
