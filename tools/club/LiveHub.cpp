@@ -537,7 +537,7 @@ void LiveHub::tick()
             continue;
         if (t - p->heard > 3 * qint64(m_limits.pingMs)) {
             QWebSocket *s = p->socket;
-            report(QStringLiteral("table « %1 » muette depuis %2 s").arg(p->table).arg((t - p->heard) / 1000));
+            report(QStringLiteral("table « %1 » muette depuis %2 s").arg(p->table, QString::number((t - p->heard) / 1000)));
             publisherGone(p);
             s->abort();
         } else if (t - p->pinged >= m_limits.pingMs) {
