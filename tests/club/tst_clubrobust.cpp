@@ -77,6 +77,19 @@ QByteArray snapshotText(const QString &table, int seq, int bytes = 0)
 
 QString loopback(int n) { return QStringLiteral("127.0.0.%1").arg(n); }
 
+// A bound on the server's resident memory. Under AddressSanitizer (the sanitizer run
+// builds the server with it too) every block carries red zones and freed blocks wait in
+// a quarantine (made 16 MB for the servers started here, see initTestCase), so the bounds
+// there only catch what grows without end.
+qint64 memoryBound(qint64 kib)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return kib * 6;
+#else
+    return kib;
+#endif
+}
+
 // The server's resident memory, sampled while a condition is awaited; the peak is kept.
 struct Rss {
     qint64 pid;
@@ -143,6 +156,9 @@ class TestClubRobust : public QObject {
 private slots:
     void initTestCase()
     {
+#if defined(__SANITIZE_ADDRESS__)
+        qputenv("ASAN_OPTIONS", qgetenv("ASAN_OPTIONS") + ":quarantine_size_mb=16");
+#endif
         // A thousand sockets of our own: the soft limit of open files may be 1024.
         rlimit r{};
         if (getrlimit(RLIMIT_NOFILE, &r) == 0 && r.rlim_cur < r.rlim_max) {
@@ -306,7 +322,7 @@ private slots:
         }
         QCOMPARE(countClosed(crowd), 2000);
         qInfo("resident memory with 2000 dripping connections: peak %lld KiB", rss.peak);
-        QVERIFY2(rss.peak > 0 && rss.peak < 100 * 1024, qPrintable(QString::number(rss.peak)));
+        QVERIFY2(rss.peak > 0 && rss.peak < memoryBound(100 * 1024), qPrintable(QString::number(rss.peak)));
     }
 
     // A thousand watchers from one other machine that never say a word: that machine gets
@@ -338,7 +354,7 @@ private slots:
         QCOMPARE(seen["table"].toString(), QStringLiteral("Billard 1"));
         QCOMPARE(seen["snapshot"].toObject()["seq"].toInt(), 4);
         qInfo("resident memory with 1000 silent watchers: %lld KiB", rss.sample());
-        QVERIFY2(rss.peak > 0 && rss.peak < 100 * 1024, qPrintable(QString::number(rss.peak)));
+        QVERIFY2(rss.peak > 0 && rss.peak < memoryBound(100 * 1024), qPrintable(QString::number(rss.peak)));
     }
 
     // Sockets on /live that never say hello, from six other machines: a table with the key
@@ -381,7 +397,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(countClosed(crowd) == 300, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(countClosed(greedy) == 80, 5000);
         qInfo("resident memory with 380 anonymous live sockets: %lld KiB", rss.sample());
-        QVERIFY2(rss.peak > 0 && rss.peak < 100 * 1024, qPrintable(QString::number(rss.peak)));
+        QVERIFY2(rss.peak > 0 && rss.peak < memoryBound(100 * 1024), qPrintable(QString::number(rss.peak)));
     }
 
     // Key guesses are counted per address: after ten wrong keys, that machine is refused
@@ -470,12 +486,16 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(lastSeen(0) == seq && lastSeen(9) == seq, 10000);
         qInfo("%d snapshots of 5 KB from each of 10 tables; resident memory: %lld KiB before, peak %lld KiB with 999 watchers that do not read",
               seq, before, rss.peak);
-        QVERIFY2(rss.peak > 0 && rss.peak < 200 * 1024, qPrintable(QString::number(rss.peak)));
+        QVERIFY2(rss.peak > 0 && rss.peak < memoryBound(200 * 1024), qPrintable(QString::number(rss.peak)));
         deaf.clear();
         QTest::qWait(1000);
         const qint64 after = rss.sample();
         qInfo("resident memory once they are gone: %lld KiB", after);
+#if defined(__SANITIZE_ADDRESS__)
+        qInfo("not bounded under AddressSanitizer, whose allocator keeps what is freed");
+#else
         QVERIFY2(after < 60 * 1024, qPrintable(QString::number(after)));
+#endif
     }
 
     // A key holder opens 1500 tables one after another, each with a snapshot of almost
@@ -536,7 +556,7 @@ private slots:
         QCOMPARE(full["type"].toString(), QStringLiteral("refused"));
         QCOMPARE(full["reason"].toString(), QStringLiteral("Trop de tables en direct (200 au plus)"));
         qInfo("resident memory after 1500 tables opened, 200 kept: peak %lld KiB", rss.sample());
-        QVERIFY2(rss.peak > 0 && rss.peak < 100 * 1024, qPrintable(QString::number(rss.peak)));
+        QVERIFY2(rss.peak > 0 && rss.peak < memoryBound(100 * 1024), qPrintable(QString::number(rss.peak)));
     }
 
     // A table off line is forgotten after --forget-offline: the pages drop its card.

@@ -123,6 +123,8 @@ HttpFront::~HttpFront()
     const auto conns = m_conns;
     for (Conn *c : conns) {
         c->socket->disconnect(this);
+        delete c->deadline;
+        delete c->idle;
         m_budget->release(c->socket);
         delete c;
     }
@@ -358,6 +360,9 @@ void HttpFront::drop(Conn *c, bool abort)
         m_perAddress.remove(c->key);
     QTcpSocket *s = c->socket;
     s->disconnect(this);
+    // The timers would outlive the connection's record until the socket's deletion.
+    delete c->deadline;
+    delete c->idle;
     m_budget->release(s);
     delete c;
     if (abort)
