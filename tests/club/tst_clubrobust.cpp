@@ -300,6 +300,10 @@ private slots:
         }
         for (auto &c : crowd)
             c->send("b");   // one more drop each
+        // One more, watched closely: its unfinished head gets 408.
+        Hostile::Raw watched;
+        QVERIFY(watched.open("127.0.0.10", club.http));
+        QVERIFY(watched.send("GET / HTTP/1.1\r\nHost: x\r\n"));
         QElapsedTimer t;
         t.start();
         int status = 0;
@@ -313,6 +317,10 @@ private slots:
         QCOMPARE(table.waitMessage(0)["type"].toString(), QStringLiteral("accepted"));
         qInfo("page, watcher and table served in %lld ms beside 2000 dripping connections", t.elapsed());
         rss.sample();
+        bool closed = false;
+        const QByteArray late = watched.readAll(4000, &closed);
+        QVERIFY2(late.startsWith("HTTP/1.1 408 ") && late.contains("Requête trop lente"), late.left(300).constData());
+        QVERIFY(closed);
         // Every dripping connection is closed after its deadline (1 s).
         QElapsedTimer gone;
         gone.start();

@@ -98,7 +98,8 @@ struct HttpFront::Conn {
     QString key;
     QTimer *deadline = nullptr;   // the request under way: first byte to answer sent
     QTimer *idle = nullptr;       // between requests
-    bool inRequest = false;       // bytes of a request have come, its answer has not left
+    bool inRequest = false;       // a request is under way, its answer has not left
+    bool heard = false;           // a byte of this request has come
     bool answering = false;       // an answer waits to leave; the next request waits for it
     bool closing = false;         // the last answer is written; the connection ends after it
 };
@@ -185,10 +186,13 @@ void HttpFront::accept()
         ++m_perAddress[key];
         connect(c->deadline, &QTimer::timeout, this, [this, c] {
             if (c->answering || c->closing || !c->inRequest)
-                drop(c, true);   // an answer not read in time
+                drop(c, true);    // an answer not read in time
+            else if (!c->heard)
+                drop(c, false);   // a connection opened ahead and never used
             else
-                fail(c, 408, QStringLiteral("Requête trop lente : elle doit arriver en entier en %1 s")
-                                 .arg(m_limits.requestMs / 1000.0, 0, 'g', 3));
+                fail(c, 408, QStringLiteral("Requête trop lente : elle doit arriver en entier en ")
+                                 + QString::number(m_limits.requestMs / 1000.0, 'g', 3).replace(u'.', u',')
+                                 + QStringLiteral(" s"));
         });
         connect(c->idle, &QTimer::timeout, this, [this, c] { drop(c, false); });
         connect(s, &QTcpSocket::readyRead, this, [this, c] {
@@ -221,6 +225,7 @@ void HttpFront::process(Conn *c)
             c->idle->stop();
             c->deadline->start(m_limits.requestMs);
         }
+        c->heard = true;
         const QByteArray buf = s->peek(m_limits.maxHead + 4);
         qsizetype sep = 0;
         const qsizetype end = headEnd(buf, &sep);
@@ -340,6 +345,7 @@ void HttpFront::written(Conn *c)
         return;
     c->answering = false;
     c->inRequest = false;
+    c->heard = false;
     c->deadline->stop();
     if (c->closing) {
         // The answer has left: the sending side is shut, what the client still sends is
