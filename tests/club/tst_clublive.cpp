@@ -324,9 +324,7 @@ private slots:
         first.ws.sendTextMessage(snapshot("Billard 1", 1, 12, 7));
         QVERIFY(watcher.waitFor(2));
 
-        LiveTimings timings;
-        timings.refusedRetryMs = 1000;
-        LivePublisher second(timings);
+        LivePublisher second;   // the scoreboard's own timings: a refusal waits a minute, unless told otherwise
         LiveSnapshot s;
         s.table = QStringLiteral("Billard 1");
         s.names[0] = QStringLiteral("Faux");
@@ -344,8 +342,8 @@ private slots:
         first.ws.close();
         QVERIFY(watcher.waitFor(3));
         QCOMPARE(parse(watcher.messages[2])["online"].toBool(), false);
-        // The refusal said to try again soon: the second takes the table over.
-        QTRY_COMPARE_WITH_TIMEOUT(second.state(), LiveState::Live, 5000);
+        // The refusal said to try again in 5 s: the second takes the table over.
+        QTRY_COMPARE_WITH_TIMEOUT(second.state(), LiveState::Live, 8000);
         QTRY_VERIFY_WITH_TIMEOUT(parse(watcher.messages.last())["snapshot"].toObject()["totals"].toArray()[0].toInt() == 99, 5000);
         QCOMPARE(parse(watcher.messages.last())["online"].toBool(), true);
     }
