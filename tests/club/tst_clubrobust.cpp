@@ -441,6 +441,59 @@ private slots:
         QCOMPARE(attempt("127.0.0.3", QStringLiteral("secret du club\nCréée le 3 mars par le trésorier"))["reason"].toString(),
                  QStringLiteral("Clé du club incorrecte"));
         QCOMPARE(attempt("127.0.0.3", QStringLiteral("secret du club"))["type"].toString(), QStringLiteral("accepted"));
+        // Many more guesses change nothing, memory included.
+        Rss rss{club.process.processId()};
+        for (int i = 0; i < 300; ++i)
+            QCOMPARE(attempt(qPrintable(loopback(4 + i % 3)), QStringLiteral("essai %1").arg(i))["type"].toString(),
+                     QStringLiteral("refused"));
+        qInfo("resident memory after 310 key guesses: %lld KiB", rss.sample());
+        QVERIFY2(rss.peak > 0 && rss.peak < memoryBound(100 * 1024), qPrintable(QString::number(rss.peak)));
+    }
+
+    // A key holder that tries again and again to publish under the name of a table that is
+    // live: each try is refused with "Table déjà en direct", the pages keep the true score
+    // "en direct", and when the true scoreboard leaves the table shows "hors ligne" with
+    // its true score.
+    void hijacker_cannotTakeOverALiveTable()
+    {
+        const QString keyFile = m_dir.filePath(QStringLiteral("hijack.key"));
+        {
+            QFile f(keyFile);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("secret du club\n");
+        }
+        ClubProcess club;
+        QVERIFY2(club.start({"--db", m_dir.filePath(QStringLiteral("hijack.sqlite")), "--quiet", "--key-file", keyFile}),
+                 qPrintable(club.output));
+        Rss rss{club.process.processId()};
+        Honest watcher, table;
+        QVERIFY(watcher.open(club.http, "/live/watch"));
+        QVERIFY(table.open(club.http, "/live"));
+        table.ws.sendTextMessage(QString::fromUtf8(helloText(QStringLiteral("Billard 1"), QStringLiteral("secret du club"))));
+        QCOMPARE(table.waitMessage(0)["type"].toString(), QStringLiteral("accepted"));
+        table.ws.sendTextMessage(QString::fromUtf8(snapshotText(QStringLiteral("Billard 1"), 7)));
+        QCOMPARE(watcher.waitMessage(1)["snapshot"].toObject()["seq"].toInt(), 7);
+        for (int i = 0; i < 300; ++i) {
+            Hostile::Ws thief;
+            QVERIFY(thief.open(qPrintable(loopback(2 + i % 4)), club.http));
+            QVERIFY(thief.handshake("/live"));
+            QVERIFY(thief.sendText(helloText(QStringLiteral("Billard 1"), QStringLiteral("secret du club"))));
+            QVERIFY(thief.sendText(snapshotText(QStringLiteral("Billard 1"), 666)));
+            const QJsonObject o = QJsonDocument::fromJson(thief.nextText()).object();
+            QCOMPARE(o["reason"].toString(), QStringLiteral("Table déjà en direct"));
+        }
+        QTest::qWait(200);
+        for (int i = 1; i < watcher.messages.size(); ++i)
+            QCOMPARE(QJsonDocument::fromJson(watcher.messages[i].toUtf8()).object()["snapshot"].toObject()["seq"].toInt(), 7);
+        int status = 0;
+        QByteArray api = rawGet(club.http, "/api/tables", &status);
+        QVERIFY(api.contains("\"online\":true") && api.contains("\"seq\":7"));
+        table.ws.close();
+        const QJsonObject gone = watcher.waitMessage(int(watcher.messages.size()));
+        QCOMPARE(gone["online"].toBool(), false);
+        QCOMPARE(gone["snapshot"].toObject()["seq"].toInt(), 7);
+        qInfo("resident memory after 300 tries to take a live table over: %lld KiB", rss.sample());
+        QVERIFY2(rss.peak > 0 && rss.peak < memoryBound(100 * 1024), qPrintable(QString::number(rss.peak)));
     }
 
     // 999 watchers on twenty other machines that never read, while ten tables publish
