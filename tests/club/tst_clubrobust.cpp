@@ -788,7 +788,7 @@ private slots:
         odd.process.waitForFinished(5000);
         QCOMPARE(odd.process.state(), QProcess::NotRunning);
         odd.output += QString::fromUtf8(odd.process.readAll());
-        QVERIFY2(odd.output.contains(QStringLiteral("option inconnue : vitesse")), qPrintable(odd.output));
+        QVERIFY2(odd.output.contains(QStringLiteral("option inconnue : --vitesse")), qPrintable(odd.output));
         ClubProcess wrong;
         QVERIFY(!wrong.start({"--db", db, "--request-timeout", "bientôt"}, 5000));
         wrong.process.waitForFinished(5000);

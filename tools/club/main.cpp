@@ -67,8 +67,9 @@ int main(int argc, char **argv)
     if (!cli.parse(app.arguments())) {
         // Qt's own texts are English.
         if (!cli.unknownOptionNames().isEmpty())
-            return fail(QStringLiteral("option inconnue : ") + cli.unknownOptionNames().first()
-                        + QStringLiteral(" (--help pour la liste)"));
+            return fail(QStringLiteral("option inconnue : ")
+                        + (cli.unknownOptionNames().first().size() > 1 ? QStringLiteral("--") : QStringLiteral("-"))
+                        + cli.unknownOptionNames().first() + QStringLiteral(" (--help pour la liste)"));
         return fail(QStringLiteral("une option attend une valeur après elle (--help pour la liste)"));
     }
     if (cli.isSet(help)) {
@@ -112,7 +113,8 @@ int main(int argc, char **argv)
         QFile f(cli.value(keyFile));
         if (!f.open(QIODevice::ReadOnly))
             return fail(QStringLiteral("impossible de lire le fichier de clé %1 : %2")
-                            .arg(cli.value(keyFile), f.errorString()));
+                            .arg(cli.value(keyFile), f.exists() ? QStringLiteral("lecture refusée")
+                                                                : QStringLiteral("fichier absent")));
         // The key is the file's first line; what follows (a comment, a date) is not part of it.
         o.key = f.readLine(4096).trimmed();
         if (o.key.isEmpty())
