@@ -337,6 +337,12 @@ void LivePublisher::onMessage(const QString &text)
         QString reason = o.value(QStringLiteral("reason")).toString().trimmed();
         if (reason.isEmpty())
             reason = QStringLiteral("raison non précisée");
+        // A refusal that passes by itself ("Table déjà en direct") says when to try again;
+        // never sooner than a first retry, never later than a refusal's usual wait.
+        const double hint = o.value(QStringLiteral("retryMs")).toDouble();
+        m_refusedRetryMs = hint > 0 ? int(qBound(double(m_timings.firstRetryMs), hint,
+                                                 double(m_timings.refusedRetryMs)))
+                                    : 0;
         setState(LiveState::Refused, reason);
         if (m_socket)
             m_socket->close();
@@ -354,13 +360,14 @@ void LivePublisher::onDisconnected()
     const QAbstractSocket::SocketError error = m_socket->error();
     const bool wasLive = m_state == LiveState::Live;
     dropSocket();
-    if (m_refusedNow || code == 4001 || code == 4002) {
+    if (m_refusedNow || code == 4001 || code == 4002 || code == 4003) {
         if (!m_refusedNow) {
             setState(LiveState::Refused, !closeReason.isEmpty() ? closeReason
                                          : code == 4001        ? QStringLiteral("Clé du club incorrecte")
                                                                : QStringLiteral("message d'accueil refusé"));
         }
-        scheduleRetry(qMax(m_timings.refusedRetryMs, m_nextDelay));
+        scheduleRetry(m_refusedNow && m_refusedRetryMs > 0 ? m_refusedRetryMs
+                                                            : qMax(m_timings.refusedRetryMs, m_nextDelay));
         return;
     }
     if (wasLive)

@@ -134,6 +134,7 @@ private:
     std::optional<LiveSnapshot> m_current;
     bool m_unsent = false;       // m_current has not gone out on this connection yet
     bool m_refusedNow = false;   // this connection ended in a refusal
+    int m_refusedRetryMs = 0;    // the server's hint for trying again after it, 0: none
 
     void setState(LiveState s, const QString &reason = {});
     void dropSocket();

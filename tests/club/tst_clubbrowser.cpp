@@ -173,6 +173,37 @@ private slots:
         shot(b, "club-phone.png");
     }
 
+    // A table whose name holds a slash gets its full-screen page through the dashboard's
+    // own link; while the page's connection to the server is down, its card says
+    // "hors ligne" (nothing on it is known to be current).
+    void cards_offlineWhileThePagesConnectionIsDown()
+    {
+        ClubProcess club;
+        QVERIFY2(club.start({"--db", m_dir.filePath("down.sqlite"), "--quiet"}), qPrintable(club.output));
+        Browser b;
+        QVERIFY2(b.start(1280, 800), qPrintable(b.error));
+        QVERIFY(b.go(club.url("/")));
+        QVERIFY(b.waitFor("return document.body.dataset.connecte === '1'"));
+        Publisher p;
+        QVERIFY(p.open(club.http, "Billard 1/2"));
+        p.send(snapshotObject("Billard 1/2", 1, {"Jean", "Paul"}, 5, 3, 2, -1, 1));
+        QVERIFY(b.waitFor("const e = document.querySelector('[data-table=\"Billard 1/2\"] .etat'); return !!e && e.textContent === 'en direct'"));
+        const QString href = b.js("return document.querySelector('[data-table=\"Billard 1/2\"] a.plein-ecran').href").toString();
+        QVERIFY2(href.endsWith(QLatin1String("/table/Billard%201%2F2")), qPrintable(href));
+        QVERIFY(b.go(href));
+        QVERIFY(b.waitFor("const e = document.querySelector('[data-field=\"total1\"]'); return !!e && e.textContent === '5'"));
+        QCOMPARE(b.js("return document.querySelector('article.table .etat').textContent").toString(), QStringLiteral("en direct"));
+        QCOMPARE(b.js("return document.title").toString(), QStringLiteral("Billard 1/2"));
+        // The server goes: the scoreboard is still on, but the page cannot know its score.
+        club.process.kill();
+        QVERIFY(club.process.waitForFinished(5000));
+        QVERIFY(b.waitFor("const a = document.querySelector('article.table');"
+                          "return a.classList.contains('hors-ligne') && a.querySelector('.etat').textContent === 'hors ligne'"));
+        QCOMPARE(b.js("return document.querySelector('[data-field=\"total1\"]').textContent").toString(), QStringLiteral("5"));
+        QVERIFY(b.js("return document.querySelector('[data-etat]').textContent").toString().startsWith(QStringLiteral("Direct interrompu")));
+        shot(b, "club-offline.png");
+    }
+
     // The player page shows what the stored sheets add up to, computed here by hand.
     void playerPage_figuresEqualTheStoredSheets()
     {

@@ -1,8 +1,11 @@
 // The club server in this process, on real sockets: scoreboards publishing over WebSocket,
 // browsers watching, sheets arriving on the frame port, the key, the refusals, and two
 // instances sharing their tables through PostgreSQL.
+#include "ClubProcess.h"
 #include "ClubServer.h"
 #include "ClubTestUtil.h"
+#include "HostileClient.h"
+#include "LivePublisher.h"
 #include "NetSend.h"
 
 #include <QJsonArray>
@@ -12,6 +15,7 @@
 #include <QTcpSocket>
 #include <QWebSocket>
 #include <QtTest>
+#include <csignal>
 #include <memory>
 
 namespace {
@@ -79,9 +83,11 @@ class TestClubLive : public QObject {
     std::unique_ptr<ClubServer> m_server;
     QList<QString> m_bases;
 
-    ClubServer *start(const QString &db, const QByteArray &key = QByteArray())
+    ClubServer *start(const QString &db, const QByteArray &key = QByteArray(),
+                      const LiveHub::Limits &live = LiveHub::Limits())
     {
         ClubServer::Options o;
+        o.live = live;
         o.address = QHostAddress::LocalHost;
         o.httpPort = 0;
         o.framePort = 0;
@@ -301,6 +307,132 @@ private slots:
         QVERIFY(stored.wait(5000));
         QString e;
         QCOMPARE(c->store().matches("", "", 10, &e).size(), 1);
+    }
+
+    // One scoreboard per table: a second one with the key and the name of a live table is
+    // refused while the first is connected, and the scoreboard shows why; once the first
+    // has gone it takes the table over by itself.
+    void secondScoreboard_isRefusedWhileTheFirstIsLive()
+    {
+        Client watcher;
+        QVERIFY(watcher.open(liveUrl(m_server.get(), "/live/watch")));
+        QVERIFY(watcher.waitFor(1));
+        Client first;
+        QVERIFY(first.open(liveUrl(m_server.get())));
+        first.ws.sendTextMessage(hello("Billard 1", ""));
+        QVERIFY(first.waitFor(1));
+        first.ws.sendTextMessage(snapshot("Billard 1", 1, 12, 7));
+        QVERIFY(watcher.waitFor(2));
+
+        LivePublisher second;   // the scoreboard's own timings: a refusal waits a minute, unless told otherwise
+        LiveSnapshot s;
+        s.table = QStringLiteral("Billard 1");
+        s.names[0] = QStringLiteral("Faux");
+        s.names[1] = QStringLiteral("Score");
+        s.totals[0] = 99;
+        second.publish(s);
+        second.configure(QStringLiteral("127.0.0.1"), m_server->httpPort(), QStringLiteral("Billard 1"), QString(), true);
+        QTRY_COMPARE_WITH_TIMEOUT(second.state(), LiveState::Refused, 5000);
+        QCOMPARE(second.reason(), QStringLiteral("Table déjà en direct"));
+        QCOMPARE(second.stateText(), QStringLiteral("Refusé par le serveur club : Table déjà en direct"));
+        QTest::qWait(300);
+        QCOMPARE(watcher.messages.size(), 2);   // nothing of the false score reached the pages
+        QCOMPARE(m_server->hub().tables()[0].snapshot["totals"].toArray()[0].toInt(), 12);
+
+        first.ws.close();
+        QVERIFY(watcher.waitFor(3));
+        QCOMPARE(parse(watcher.messages[2])["online"].toBool(), false);
+        // The refusal said to try again in 5 s: the second takes the table over.
+        QTRY_COMPARE_WITH_TIMEOUT(second.state(), LiveState::Live, 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(parse(watcher.messages.last())["snapshot"].toObject()["totals"].toArray()[0].toInt() == 99, 5000);
+        QCOMPARE(parse(watcher.messages.last())["online"].toBool(), true);
+    }
+
+    // A scoreboard whose PC is switched off leaves its connection open on the server's
+    // side: it stops answering the pings, and its table goes off line.
+    void silentScoreboard_goesOfflineAfterThreePings()
+    {
+        LiveHub::Limits live;
+        live.pingMs = 200;
+        m_server.reset(start(m_dir.filePath(QStringLiteral("ping-%1.sqlite").arg(qrand_())), QByteArray(), live));
+        QVERIFY(m_server);
+        Client watcher;
+        QVERIFY(watcher.open(liveUrl(m_server.get(), "/live/watch")));
+        QVERIFY(watcher.waitFor(1));
+        // A scoreboard that reads nothing once accepted, so it never answers a ping (the
+        // server runs in this process: the client is Qt's socket, not a blocking one).
+        QTcpSocket mute;
+        mute.connectToHost(QHostAddress::LocalHost, m_server->httpPort());
+        QVERIFY(mute.waitForConnected(3000));
+        mute.write(Hostile::handshakeRequest("/live"));
+        QByteArray in;
+        QTRY_VERIFY_WITH_TIMEOUT((in += mute.readAll()).contains("\r\n\r\n"), 5000);
+        QVERIFY(in.startsWith("HTTP/1.1 101"));
+        mute.write(Hostile::maskedTextFrame(hello("Billard 1", "").toUtf8()));
+        QTRY_VERIFY_WITH_TIMEOUT((in += mute.readAll()).contains("\"accepted\""), 5000);
+        mute.write(Hostile::maskedTextFrame(snapshot("Billard 1", 1, 3, 4).toUtf8()));
+        mute.setReadBufferSize(1);
+        QVERIFY(watcher.waitFor(2));
+        QCOMPARE(parse(watcher.messages[1])["online"].toBool(), true);
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(watcher.waitFor(3, 5000));
+        QCOMPARE(parse(watcher.messages[2])["online"].toBool(), false);
+        qInfo("a scoreboard that stopped answering went off line after %lld ms (pings every 200 ms)", t.elapsed());
+        QVERIFY(t.elapsed() >= 400);
+        QCOMPARE(m_server->hub().publisherCount(), 0);
+    }
+
+    // Two instances on one PostgreSQL base, the first a real program: a table live there
+    // cannot be taken over through the second, and when the first is killed (SIGKILL, no
+    // word to anyone) the second shows its table off line within a few seconds, then
+    // lets the table publish through it.
+    void postgres_killedInstance_itsTablesGoOfflineElsewhere()
+    {
+        QString error;
+        const QString base = ClubTest::makeBase(QStringLiteral("postgresql"), m_dir, &error);
+        if (base.isEmpty() && ClubTest::pgUrl().isEmpty())
+            QSKIP("PostgreSQL fixture not running (run through ctest)");
+        QVERIFY2(!base.isEmpty(), qPrintable(error));
+        m_bases << base;
+        ClubTest::ClubProcess a;
+        QVERIFY2(a.start({"--db", base, "--quiet"}), qPrintable(a.output));
+        std::unique_ptr<ClubServer> b(start(base));
+        QVERIFY(b);
+        Client watcherB;
+        QVERIFY(watcherB.open(liveUrl(b.get(), "/live/watch")));
+        QVERIFY(watcherB.waitFor(1));
+        Client pub;
+        QVERIFY(pub.open(QStringLiteral("ws://127.0.0.1:%1/live").arg(a.http)));
+        pub.ws.sendTextMessage(hello("Billard K", ""));
+        QVERIFY(pub.waitFor(1));
+        QCOMPARE(parse(pub.messages[0])["type"].toString(), QStringLiteral("accepted"));
+        pub.ws.sendTextMessage(snapshot("Billard K", 3, 21, 8));
+        QVERIFY(watcherB.waitFor(2));
+        QCOMPARE(parse(watcherB.messages[1])["online"].toBool(), true);
+
+        Client thief;
+        QVERIFY(thief.open(liveUrl(b.get())));
+        thief.ws.sendTextMessage(hello("Billard K", ""));
+        QVERIFY(thief.waitFor(1));
+        QCOMPARE(parse(thief.messages[0])["reason"].toString(), QStringLiteral("Table déjà en direct"));
+
+        ::kill(pid_t(a.process.processId()), SIGKILL);
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(watcherB.waitFor(3, 15000));
+        const QJsonObject gone = parse(watcherB.messages[2]);
+        QCOMPARE(gone["table"].toString(), QStringLiteral("Billard K"));
+        QCOMPARE(gone["online"].toBool(), false);
+        QCOMPARE(gone["snapshot"].toObject()["totals"].toArray()[0].toInt(), 21);
+        qInfo("the table of a killed instance went off line on the other after %lld ms", t.elapsed());
+        QVERIFY2(t.elapsed() < 6000, qPrintable(QString::number(t.elapsed())));
+
+        Client back;
+        QVERIFY(back.open(liveUrl(b.get())));
+        back.ws.sendTextMessage(hello("Billard K", ""));
+        QVERIFY(back.waitFor(1));
+        QCOMPARE(parse(back.messages[0])["type"].toString(), QStringLiteral("accepted"));
     }
 
 private:

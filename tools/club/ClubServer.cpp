@@ -1,5 +1,6 @@
 #include "ClubServer.h"
 
+#include "LogText.h"
 #include "Pages.h"
 
 #include <QDateTime>
@@ -43,9 +44,11 @@ HttpAnswer failure(bool api, int status, const QString &message)
     return page(Pages::errorPage(status, message), status);
 }
 
-// The path cut into its segments, each decoded once. A segment that decodes to a slash,
-// a backslash, a NUL or another control character, or that is "." or "..", makes the whole
-// path refused: no page is ever chosen from a name that could climb or hide.
+// The path cut into its segments at its real slashes, each segment decoded once. A name
+// may hold a slash written as %2F ("Billard 1/2"): names are looked up in the base and the
+// hub, never used as a path. A segment that decodes to a backslash, a NUL or another control
+// character, or that is "." or ".." or has such a part between its slashes, makes the
+// whole path refused: no page is ever chosen from a name that could climb or hide.
 std::optional<QStringList> segments(const QUrl &url)
 {
     const QByteArray raw = url.path(QUrl::FullyEncoded).toLatin1();
@@ -59,10 +62,13 @@ std::optional<QStringList> segments(const QUrl &url)
             break; // one trailing slash is allowed
         const QByteArray bytes = QByteArray::fromPercentEncoding(p);
         const QString s = QString::fromUtf8(bytes);
-        if (s == QLatin1String(".") || s == QLatin1String("..") || s.toUtf8() != bytes)
+        if (s.toUtf8() != bytes)
             return std::nullopt;
+        for (const QString &part : s.split(u'/'))
+            if (part == QLatin1String(".") || part == QLatin1String(".."))
+                return std::nullopt;
         for (QChar c : s)
-            if (c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7F)
+            if (c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7F)
                 return std::nullopt;
         out << s;
     }
@@ -144,6 +150,9 @@ ClubServer::ClubServer(Options options, QObject *parent)
       m_sink([this](const QList<QByteArray> &lines, const QString &address, QString *stored,
                     QString *error) { return storeFrame(lines, address, stored, error); })
 {
+    m_budget.setLimit(m_options.sendBudget);
+    m_hub.setBudget(&m_budget);
+    m_hub.setLimits(m_options.live);
     m_hub.setKey(m_options.key);
     m_hub.setQuiet(m_options.quiet);
     connect(&m_hub, &LiveHub::tableBackOnline, this, &ClubServer::giveLetters);
@@ -170,13 +179,13 @@ void ClubServer::report(const QString &line) const
 {
     if (m_options.quiet)
         return;
-    std::fprintf(stdout, "%s\n", line.toUtf8().constData());
+    std::fprintf(stdout, "%s\n", logLine(line).toUtf8().constData());
     std::fflush(stdout);
 }
 
 void ClubServer::reportError(const QString &line) const
 {
-    std::fprintf(stderr, "%s\n", line.toUtf8().constData());
+    std::fprintf(stderr, "%s\n", logLine(line).toUtf8().constData());
     std::fflush(stderr);
 }
 
@@ -209,7 +218,9 @@ QString ClubServer::start()
     if (!e.isEmpty())
         return e;
     m_http = std::make_unique<HttpFront>(
-        [this](const QByteArray &method, const QUrl &url) { return respond(method, url); });
+        [this](const QByteArray &method, const QUrl &url) { return respond(method, url); },
+        [](int status, const QString &message) { return failure(false, status, message); },
+        &m_budget, m_options.http);
     connect(m_http.get(), &HttpFront::webSocket, &m_hub, &LiveHub::adopt);
     e = m_http->listen(m_options.address, m_options.httpPort);
     if (!e.isEmpty())

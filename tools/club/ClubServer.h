@@ -7,6 +7,7 @@
 #include "FrameSpool.h"
 #include "HttpFront.h"
 #include "LiveHub.h"
+#include "SendBudget.h"
 
 #include <QHostAddress>
 #include <QObject>
@@ -25,6 +26,10 @@ public:
         // Where frames wait until stored (FrameSpool); empty: "<SQLite file>-spool", or
         // "zelvano-club-spool" in the current folder with PostgreSQL.
         QString spoolDir;
+        // Bounds against hostile clients (see HttpFront.h and LiveHub.h).
+        HttpFront::Limits http;
+        LiveHub::Limits live;
+        qint64 sendBudget = qint64(32) * 1024 * 1024;   // bytes waiting to be sent, in all
     };
 
     explicit ClubServer(Options options, QObject *parent = nullptr);
@@ -61,6 +66,7 @@ private:
 
     Options m_options;
     ClubStore m_store;
+    SendBudget m_budget;
     LiveHub m_hub;
     FrameSpool m_spool;
     DbFrameSink m_sink;

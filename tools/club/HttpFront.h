@@ -1,24 +1,35 @@
 #pragma once
-// The HTTP side of the club server on Qt HttpServer. Requests are answered by a plain
-// function (path + query -> response) so tests reach every page without a socket; WebSocket
-// upgrades on the same port go to the live hub ("/live", "/live/watch").
+// The HTTP side of the club server. Request heads are read here (GET and HEAD of read-only
+// pages; no request body is ever read) and answered by a plain function (method + URL ->
+// answer), so tests reach every page without a socket; WebSocket upgrades on the same
+// port go to a QWebSocketServer and on to the live hub ("/live", "/live/watch").
 //
-// Qt 6.4's own upgrade in QAbstractHttpServer misses the "Upgrade" header as browsers
-// write it (it looks the name up in lower case only), so the upgrade is told apart here:
-// the head of the first request is peeked at before the socket goes anywhere, and a
-// WebSocket handshake goes to a QWebSocketServer of ours on the same port.
-//
-// Bounds against hostile clients: at most maxConnections sockets (HTTP and WebSocket
-// together; more are closed at once), a request head over 16 KiB is refused, an HTTP
-// connection that sends more than maxBytes or stays silent for idleMs is dropped.
-#include <QAbstractHttpServer>
+// Bounds against hostile clients, each per connection and per address:
+// - one deadline per request (Limits::requestMs), from its first byte until its answer
+//   has left for the network: a client dripping its head, or not reading its answer,
+//   loses its connection (408 for a head not finished);
+// - a request line over 8 KiB gets 414, a head over 16 KiB 431; a request with a body
+//   (no page takes one) is answered without reading the body, and the connection closed;
+// - at most maxPerAddress connections per address and maxConnections in all (WebSockets
+//   included): past either, the oldest connection of that address (or of all) that is
+//   waiting for a request makes room; with none waiting the newcomer is closed;
+// - a connection silent between requests for idleMs is closed; HTTP/1.0 and
+//   "Connection: close" are closed after the answer;
+// - answers wait in the shared send budget; an answer that would overflow it gets 503;
+//   the next request of a connection is read only once the answer before it has left.
 #include <QByteArray>
+#include <QHash>
 #include <QHostAddress>
-#include <QTcpServer>
+#include <QList>
+#include <QObject>
+#include <QUrl>
 #include <functional>
-#include <memory>
 
-class QTimer;
+class QTcpServer;
+class QTcpSocket;
+class QWebSocket;
+class QWebSocketServer;
+class SendBudget;
 
 struct HttpAnswer {
     int status = 200;
@@ -27,48 +38,52 @@ struct HttpAnswer {
     QByteArray cache = "no-store";
 };
 
-class QWebSocket;
-class QWebSocketServer;
+// The key under which an address is counted: the address itself, an IPv4 address mapped
+// into IPv6 as the IPv4 address, and an IPv6 address by its /64 network (one host may
+// hold a whole /64).
+QString addressKey(const QHostAddress &address);
 
-class BoundedTcpServer : public QTcpServer {
+class HttpFront : public QObject {
     Q_OBJECT
 public:
-    static constexpr qint64 maxHead = 16 * 1024;
-    int maxConnections = 2000;
-    qint64 maxBytes = 1024 * 1024;
-    int idleMs = 30000;
-    int open() const { return m_open; }
-
-signals:
-    void webSocketRequested(QTcpSocket *socket);
-
-protected:
-    void incomingConnection(qintptr descriptor) override;
-
-private:
-    void sort(QTcpSocket *socket, const std::shared_ptr<QMetaObject::Connection> &waiting);
-    void watchHttp(QTcpSocket *socket, QTimer *idle);
-    int m_open = 0;
-};
-
-class HttpFront : public QAbstractHttpServer {
-    Q_OBJECT
-public:
+    struct Limits {
+        int maxConnections = 2000;
+        int maxPerAddress = 256;
+        qint64 maxLine = 8 * 1024;
+        qint64 maxHead = 16 * 1024;
+        int requestMs = 15000;
+        int idleMs = 30000;
+    };
     using Handler = std::function<HttpAnswer(const QByteArray &method, const QUrl &url)>;
-    HttpFront(Handler handler, QObject *parent = nullptr);
+    using Failure = std::function<HttpAnswer(int status, const QString &message)>;
+
+    HttpFront(Handler handler, Failure failure, SendBudget *budget, Limits limits,
+              QObject *parent = nullptr);
+    ~HttpFront() override;
     QString listen(const QHostAddress &address, quint16 port);
-    quint16 port() const { return m_tcp->serverPort(); }
-    BoundedTcpServer *tcp() const { return m_tcp; }
+    quint16 port() const;
+    int open() const { return m_open; }   // sockets alive, HTTP and WebSocket
 
 signals:
     void webSocket(QWebSocket *socket);
 
-protected:
-    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
-    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
-
 private:
+    struct Conn;
+    void accept();
+    bool makeRoom(const QString &key);
+    void process(Conn *c);
+    void answer(Conn *c, const HttpAnswer &a, bool head, bool close);
+    void fail(Conn *c, int status, const QString &message);
+    void drop(Conn *c, bool abort);
+    void written(Conn *c);
+
     Handler m_handler;
-    BoundedTcpServer *m_tcp;
+    Failure m_failure;
+    SendBudget *m_budget;
+    Limits m_limits;
+    QTcpServer *m_tcp;
     QWebSocketServer *m_ws;
+    QList<Conn *> m_conns;                    // HTTP connections, oldest first
+    QHash<QString, int> m_perAddress;         // HTTP connections per address key
+    int m_open = 0;
 };

@@ -1,9 +1,11 @@
 // zelvano-club: the club's server. Sheets sent to port 50000 are stored in a SQL base
 // (SQLite by default, PostgreSQL for a region); scoreboards publish their live state over
 // WebSocket and every browser of the club sees the tables live.
+#include "BoundOptions.h"
 #include "ClubServer.h"
 #include "Import.h"
 #include "StopSignals.h"
+#include "LogText.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -17,7 +19,7 @@
 namespace {
 int fail(const QString &message)
 {
-    std::fprintf(stderr, "zelvano-club : %s\n", message.toUtf8().constData());
+    std::fprintf(stderr, "zelvano-club : %s\n", logLine(message).toUtf8().constData());
     return 2;
 }
 } // namespace
@@ -39,7 +41,8 @@ int main(int argc, char **argv)
     cli.setApplicationDescription(QStringLiteral(
         "Serveur du club : feuilles reçues sur le port des feuilles, tables en direct et "
         "historique des joueurs dans le navigateur."));
-    cli.addHelpOption();
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Affiche cette aide."));
+    cli.addOption(help);
     const QCommandLineOption listen(QStringLiteral("listen"), QStringLiteral("Adresse d'écoute (0.0.0.0 par défaut)."),
                                     QStringLiteral("adresse"), QStringLiteral("0.0.0.0"));
     const QCommandLineOption httpPort(QStringLiteral("http-port"), QStringLiteral("Port des pages et du direct (8080)."),
@@ -70,10 +73,22 @@ int main(int argc, char **argv)
                                     QStringLiteral("Charge un fichier historique (FeuilleMatch.txt) dans la base, puis s'arrête."),
                                     QStringLiteral("fichier"));
     cli.addOptions({listen, httpPort, framePort, db, dataDir, keyFile, spoolDir, stopGrace, quiet, import});
-    if (!cli.parse(app.arguments()))
-        return fail(cli.errorText());
-    if (cli.isSet(QStringLiteral("help")))
-        cli.showHelp(0);
+    BoundOptions::add(cli);
+    if (!cli.parse(app.arguments())) {
+        // Qt's own texts are English.
+        if (!cli.unknownOptionNames().isEmpty())
+            return fail(QStringLiteral("option inconnue : ")
+                        + (cli.unknownOptionNames().first().size() > 1 ? QStringLiteral("--") : QStringLiteral("-"))
+                        + cli.unknownOptionNames().first() + QStringLiteral(" (--help pour la liste)"));
+        return fail(QStringLiteral("une option attend une valeur après elle (--help pour la liste)"));
+    }
+    if (cli.isSet(help)) {
+        QString text = cli.helpText();
+        text.replace(QLatin1String("Usage:"), QLatin1String("Utilisation :"))
+            .replace(QLatin1String("Options:"), QLatin1String("Options :"));
+        std::fprintf(stdout, "%s", text.toUtf8().constData());
+        return 0;
+    }
     if (!cli.positionalArguments().isEmpty())
         return fail(QStringLiteral("argument inattendu : %1").arg(cli.positionalArguments().first()));
 
@@ -93,6 +108,9 @@ int main(int argc, char **argv)
     if (!port(framePort, &o.framePort))
         return fail(QStringLiteral("port des feuilles incorrect : %1").arg(cli.value(framePort)));
     o.quiet = cli.isSet(quiet);
+    const QString bounds = BoundOptions::read(cli, &o);
+    if (!bounds.isEmpty())
+        return fail(bounds);
     if (cli.isSet(db)) {
         o.db = cli.value(db);
     } else {
@@ -113,10 +131,12 @@ int main(int argc, char **argv)
         QFile f(cli.value(keyFile));
         if (!f.open(QIODevice::ReadOnly))
             return fail(QStringLiteral("impossible de lire le fichier de clé %1 : %2")
-                            .arg(cli.value(keyFile), f.errorString()));
-        o.key = f.read(4096).trimmed();
+                            .arg(cli.value(keyFile), f.exists() ? QStringLiteral("lecture refusée")
+                                                                : QStringLiteral("fichier absent")));
+        // The key is the file's first line; what follows (a comment, a date) is not part of it.
+        o.key = f.readLine(4096).trimmed();
         if (o.key.isEmpty())
-            return fail(QStringLiteral("le fichier de clé %1 est vide").arg(cli.value(keyFile)));
+            return fail(QStringLiteral("la première ligne du fichier de clé %1 est vide").arg(cli.value(keyFile)));
     }
 
     if (cli.isSet(import)) {
@@ -128,13 +148,14 @@ int main(int argc, char **argv)
         if (r.sheets == 0 && !r.error.isEmpty())
             return fail(r.error);
         std::fprintf(stdout, "%s\n",
+                     // One pass of arg(): a file name or an error holding "%1" stays as it is.
                      QStringLiteral("%1 : %2 feuilles lues, %3 enregistrées, %4 déjà connues%5%6")
-                         .arg(cli.value(import))
-                         .arg(r.sheets)
-                         .arg(r.stored)
-                         .arg(r.duplicates)
-                         .arg(r.failed ? QStringLiteral(", %1 en échec (%2)").arg(r.failed).arg(r.error) : QString())
-                         .arg(r.skippedLines ? QStringLiteral(", %1 lignes illisibles ignorées").arg(r.skippedLines)
+                         .arg(cli.value(import), QString::number(r.sheets), QString::number(r.stored),
+                              QString::number(r.duplicates),
+                              r.failed ? QStringLiteral(", ") + QString::number(r.failed)
+                                             + QStringLiteral(" en échec (") + r.error + u')'
+                                       : QString(),
+                              r.skippedLines ? QStringLiteral(", %1 lignes illisibles ignorées").arg(r.skippedLines)
                                              : QString())
                          .toUtf8()
                          .constData());

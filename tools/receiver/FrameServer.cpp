@@ -1,4 +1,5 @@
 #include "FrameServer.h"
+#include "ListenError.h"
 
 #include "FrameReply.h"
 
@@ -88,10 +89,7 @@ QString FrameServer::start()
     // the system's queue never holds them either.
     m_server.setMaxPendingConnections(qMax(30, m_options.maxConnections));
     if (!m_server.listen(m_options.address, m_options.port))
-        return QStringLiteral("impossible d'écouter sur %1:%2 : %3")
-            .arg(m_options.address.toString())
-            .arg(m_options.port)
-            .arg(m_server.errorString());
+        return listenErrorText(m_server, m_options.address, m_options.port);
     if (m_options.minRate > 0)
         m_rateTick.start();
     return QString();
@@ -223,21 +221,17 @@ void FrameServer::finish(Connection *c, const QString &why)
         return;
     }
     if (complete) {
+        // One pass of arg(): a name holding "%1" stays as it is.
         QString line = QStringLiteral("reçu %1 : %2 lignes depuis %3")
-                           .arg(name)
-                           .arg(p.linesDone())
-                           .arg(c->peer);
+                           .arg(name, QString::number(p.linesDone()), c->peer);
         if (p.trailingBytes() > 0)
             line += QStringLiteral(" (%1 octets après la dernière ligne ignorés)")
                         .arg(p.trailingBytes());
         emit report(line);
     } else {
         emit report(QStringLiteral("reçu %1 : %2 lignes sur %3 depuis %4, trame incomplète%5")
-                        .arg(name)
-                        .arg(p.linesDone())
-                        .arg(p.expectedLines())
-                        .arg(c->peer)
-                        .arg(why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why)));
+                        .arg(name, QString::number(p.linesDone()), QString::number(p.expectedLines()),
+                             c->peer, why.isEmpty() ? QString() : QStringLiteral(" (") + why + u')'));
     }
     // The sink has it for good: only now may the sender hear so. Bytes after the frame
     // are dropped with the connection.

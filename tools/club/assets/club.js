@@ -1,5 +1,7 @@
 // Live tables of the club server: one WebSocket to /live/watch, no polling. The server
-// sends every table's last snapshot at once ("tables"), then each change ("table").
+// sends every table's last snapshot at once ("tables"), then each change ("table") and
+// each table it forgets ("removed"). While the page's own connection is down, every card
+// says "hors ligne": nothing on it is known to be current.
 // Pages: the dashboard (data-live="all"), the TV page ("one") and the overlay ("strip").
 "use strict";
 (function () {
@@ -9,6 +11,9 @@
   const only = root.dataset.table || "";
   const etat = document.querySelector("[data-etat]");
   const cards = new Map();
+  const last = new Map();   // table -> the last message about it
+  const placeholder = root.querySelector(".vide");
+  const waiting = placeholder ? placeholder.cloneNode(true) : null;
   let delay = 500;
 
   function num(v) { return typeof v === "number" && isFinite(v) ? v : null; }
@@ -131,9 +136,10 @@
     return art;
   }
 
-  function place(t) {
+  function place(t, connectionDown) {
     if (only && t.table !== only) return;
-    const card = render(t);
+    if (!connectionDown) last.set(t.table, t);
+    const card = render(connectionDown ? Object.assign({}, t, { online: false }) : t);
     const old = cards.get(t.table);
     if (old) {
       old.replaceWith(card);
@@ -150,6 +156,20 @@
     document.body.dataset.seq = card.dataset.seq || "";
   }
 
+  function remove(name) {
+    const card = cards.get(name);
+    if (card) card.remove();
+    cards.delete(name);
+    last.delete(name);
+    if (cards.size === 0 && waiting && !root.querySelector(".vide")) root.append(waiting.cloneNode(true));
+  }
+
+  function list(tables) {
+    const names = new Set(tables.map(function (t) { return t && t.table; }));
+    Array.from(cards.keys()).forEach(function (name) { if (!names.has(name)) remove(name); });
+    tables.forEach(function (t) { place(t); });
+  }
+
   function connect() {
     const proto = location.protocol === "https:" ? "wss:" : "ws:";
     let url = proto + "//" + location.host + "/live/watch";
@@ -163,11 +183,13 @@
     ws.onmessage = function (ev) {
       let m;
       try { m = JSON.parse(ev.data); } catch (e) { return; }
-      if (m.type === "tables" && Array.isArray(m.tables)) m.tables.forEach(place);
+      if (m.type === "tables" && Array.isArray(m.tables)) list(m.tables);
       else if (m.type === "table") place(m);
+      else if (m.type === "removed" && typeof m.table === "string") remove(m.table);
     };
     ws.onclose = function () {
       document.body.dataset.connecte = "0";
+      last.forEach(function (t) { place(t, true); });
       if (etat) etat.textContent = "Direct interrompu, nouvelle tentative…";
       setTimeout(connect, delay);
       delay = Math.min(delay * 2, 10000);
