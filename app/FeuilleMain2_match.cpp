@@ -660,6 +660,10 @@ void TMainFrm::relayoutMatch()
     m.lblProlongations2->setGeometry(rightX, extTop, qMax(0, A - 5 - rightX), extH);
     for (TLabel *l : {m.lblProlongations1, m.lblProlongations2})
         l->setFittedFont(qRound(D * 0.5), true);
+    // Over the innings count and the lap time they take the place of.
+    for (QWidget *w : {static_cast<QWidget *>(m.lblShotClock), static_cast<QWidget *>(m.lblEgalisation),
+                       static_cast<QWidget *>(m.lblMatchResult), static_cast<QWidget *>(m.lblMatchNotice)})
+        w->raise();
     refreshMatch();
 }
 
@@ -850,9 +854,6 @@ void TMainFrm::layoutMatchCentre()
             m.lblMatchNotice->setGeometry(A + 10, y + (end - y - h) / 2, innerW, h);
         }
     }
-    for (QWidget *w : {static_cast<QWidget *>(m.lblShotClock), static_cast<QWidget *>(m.lblEgalisation),
-                       static_cast<QWidget *>(m.lblMatchResult), static_cast<QWidget *>(m.lblMatchNotice)})
-        w->raise();
 }
 
 // --- grid edits ------------------------------------------------------------------------------
