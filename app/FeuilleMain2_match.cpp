@@ -1,11 +1,15 @@
 // The match on the scoreboard: the "Match :" section of the utilities page, the points
-// still needed, the end of the match and its banner, the shot clock and its extensions.
+// still needed, the refused run and its notice, the end of the match and its banner, the
+// grid's edits under the rules, the shot clock and its extensions.
 //
 // Nothing of the match state is kept here: refreshMatch() evaluates the rules on the sheet
 // after every change (UpdateStats and the turn call it), so an undo, a grid edit or a
 // restart shows the right state by construction. Only the settings and the extensions
-// used live apart from the sheet, in the "MATCH" section of the settings file. Without
-// that section every control below stays hidden and no handler behaves differently.
+// used live apart from the sheet, in the "MATCH" section of the settings file; a refused
+// run's notice belongs to the run being typed and lasts until it is corrected. The rules,
+// the refusal and the texts are plain classes of scoring/ (MatchRules, RunRefusal,
+// MatchText, ShotClock); this file draws them and forwards the keys. Without that section
+// every control below stays hidden and no handler behaves differently.
 #include "FeuilleMain2.h"
 #include "IniFile.h"
 #include "InningsGridModel.h"
