@@ -344,7 +344,7 @@ void TMainFrm::placeSaveNotice()
         return;
     const int cw = qMax(0, RectangleFondTab->width() - 2 * m_A);
     const bool timing = Serie && Serie->EnabledChrono();
-    const int bottom = timing ? qRound(m_centreTop) : ReprisesLbl->y();
+    const int bottom = timing ? qRound(m_centreTop) : m_reprisesRect.y();
     const int bandH = qMax(24, bottom - 6);
     const QRect r(m_A + 3, 3, qMax(24, cw - 6), bandH);
     lblSauvegarde->setGeometry(r);

@@ -348,7 +348,21 @@ private:
     void attachMatchToSerie();
     void relayoutMatch();
     void refreshMatch();
-    bool refuseValidationAfterEnd();
+    void layoutMatchCentre();
+    void fitBanner();
+    bool refuseValidation();       // a refused run's notice is up, or the match is over
+    bool correctRun(bool backspace); // a digit, a point or Backspace; false: the key does nothing more
+    void showMatchNotice(const QString &text, bool timed);
+    void hideMatchNotice();
+    void extensionSpent();
+    void askRunsAfterEnd();
+    void dropRunsAfterEnd();
+    bool matchOver() const;
+    void paintTurn(bool matchOver);  // the panels of the player to play, or of nobody after the end
+    QRgb runPanelColour() const;
+    void markTurnPainted(bool over);
+    QRect reprisesRect() const { return m_reprisesRect; }
+    QRect m_reprisesRect;            // the innings count's place when nothing of the match shows
     void matchNewMatch();
     void readMatchIni(const IniFile &ini);
     void writeMatchIni(IniFile &ini);

@@ -8,27 +8,32 @@ constexpr QRgb Black = 0xFF000000;
 void TMainFrm::setJoueur1(bool value)
 {
     fJoueur1 = value;
-    // The player to play gets a panel in their colour with a solid border and black texts;
-    // the other panel blends into the background with texts in that player's colour.
-    TRectangle *active = value ? Rectangle1 : Rectangle2;
-    TRectangle *other = value ? Rectangle2 : Rectangle1;
-    active->setFill(value ? color1 : color2);
-    active->setStrokeSolid(true);
-    RectangleSerieLbl->setFill(value ? color1 : color2);
-    other->setFill(ColorFond);
-    other->setStrokeSolid(false);
-    TLabel *const p1[] = {Nom1Lbl, Total1Lbl, Chrono1Lbl};
-    TLabel *const p2[] = {Nom2Lbl, Total2Lbl, Chrono2Lbl};
-    for (TLabel *l : value ? p1 : p2)
-        l->setFontColor(Black);
-    for (TLabel *l : value ? p2 : p1)
-        l->setFontColor(value ? color2 : color1);
+    paintTurn(matchOver());
     refreshMatch();
+}
+
+// The player to play gets a panel in their colour with a solid border and black texts;
+// the other panel blends into the background with texts in that player's colour. Once the
+// match is over nobody is to play: both panels take the second look and the run panel a
+// neutral grey, until an undo reopens the match.
+void TMainFrm::paintTurn(bool over)
+{
+    const bool one = fJoueur1 && !over, two = !fJoueur1 && !over;
+    Rectangle1->setFill(one ? color1 : ColorFond);
+    Rectangle1->setStrokeSolid(one);
+    Rectangle2->setFill(two ? color2 : ColorFond);
+    Rectangle2->setStrokeSolid(two);
+    for (TLabel *l : {Nom1Lbl, Total1Lbl, Chrono1Lbl})
+        l->setFontColor(one ? Black : color1);
+    for (TLabel *l : {Nom2Lbl, Total2Lbl, Chrono2Lbl})
+        l->setFontColor(two ? Black : color2);
+    markTurnPainted(over);
+    RectangleSerieLbl->setFill(runPanelColour());
 }
 
 void TMainFrm::btnSetSerieClick(QObject *)
 {
-    if (refuseValidationAfterEnd())
+    if (refuseValidation())
         return;
     const TEnrSerie run = Serie->Reset();
     Feuille->edit();

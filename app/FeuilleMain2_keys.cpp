@@ -158,16 +158,22 @@ void TMainFrm::FormKeyDown(QObject *, quint16 &Key, QChar &KeyChar)
     IsKeyDown = true;
     if (TabControl1->currentWidget() != TabAffichage)
         return;
+    // A digit, a point or Backspace corrects the run: a refused run's notice goes (and a
+    // refusal is shown afresh when the new entry is refused too).
     if (KeyChar != QChar(0)) {
         const QChar c = KeyChar;
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            correctRun(false);
             Serie->AddCharValue(c);
-        else if (c == QLatin1Char('+'))
+        } else if (c == QLatin1Char('+')) {
+            correctRun(false);
             Serie->AddValue1();
-        else if (c == QLatin1Char('-'))
+        } else if (c == QLatin1Char('-')) {
+            correctRun(false);
             Serie->DecValue1();
-        else if (c == QLatin1Char('*'))
+        } else if (c == QLatin1Char('*')) {
             imgPauseChronoClick(this);
+        }
         return;
     }
     const quint16 key = Key;
@@ -180,14 +186,18 @@ void TMainFrm::FormKeyDown(QObject *, quint16 &Key, QChar &KeyChar)
         if (accepted)
             btnSetSerieClick(this);
     } else if (key == KeyPlus()) {
+        correctRun(false);
         Serie->AddValue1();
     } else if (key == KeyMoins()) {
+        correctRun(false);
         Serie->DecValue1();
     } else if (key == KeyChrono()) {
         imgPauseChronoClick(this);
     } else if (key == KeyProlongation() || key == 115) {
         btnProlongationClick(this);
     } else if (key == 8) {
+        if (!correctRun(true))
+            return; // it only took the notice away: no recorded run is taken back meanwhile
         if (Serie->Points() <= 0)
             UndoLastSerie();
         else

@@ -44,9 +44,12 @@ void TMainFrm::TabControl1Change(QObject *)
 
 void TMainFrm::btnAddClick(QObject *Sender)
 {
+    if (Sender != btnAdd && Sender != btnDec)
+        return;
+    correctRun(false);
     if (Sender == btnAdd)
         Serie->AddValue1();
-    else if (Sender == btnDec)
+    else
         Serie->DecValue1();
 }
 
@@ -131,7 +134,8 @@ void TMainFrm::relayout()
     LayoutSerieLbl->setGeometry(0, serieAreaY, cw, serieAreaH);
 
     const int reprisesTop = top + 103;
-    ReprisesLbl->setGeometry(A + (cw - 424) / 2, reprisesTop, 424, qMax(0, serieAreaY - reprisesTop));
+    m_reprisesRect = QRect(A + (cw - 424) / 2, reprisesTop, 424, qMax(0, serieAreaY - reprisesTop));
+    ReprisesLbl->setGeometry(m_reprisesRect);
 
     const double panelX = A + (cw - m_runPanelW) / 2.0;
     const double panelY = serieAreaY + (serieAreaH - C) / 2.0;

@@ -11,6 +11,7 @@
 // publisher at all.
 #include "FeuilleMain2.h"
 #include "IniFile.h"
+#include "MatchText.h"
 #include "MatchView.h"
 
 #include <QCheckBox>
@@ -64,7 +65,7 @@ LiveMatch liveMatchOf(const MatchView &v, const QString names[2])
         r.winner = v.winner == 0 ? 1 : v.winner == 1 ? 2 : 0;
         r.points[0] = v.matchPoints[0];
         r.points[1] = v.matchPoints[1];
-        r.text = r.winner == 0 ? QStringLiteral("Match nul") : QStringLiteral("Victoire de %1").arg(names[r.winner - 1]);
+        r.text = r.winner == 0 ? QStringLiteral("Match nul") : MatchText::victory(names[r.winner - 1]);
         m.result = r;
     }
     return m;
@@ -135,10 +136,11 @@ void TMainFrm::buildLiveUi()
     lblDirect->setTextFormat(Qt::PlainText);
     lblDirect->setFocusPolicy(Qt::NoFocus);
     lblDirect->hide();
+    // "Nouveau match" has a fixed place outside the bar's layout, kept by the bar's first
+    // item (a spacing): the indicator goes right after that place, never over the button.
     if (auto *bar = qobject_cast<QHBoxLayout *>(HeaderToolBar->layout())) {
-        const int at = bar->indexOf(btnStart) + 1;
-        bar->insertSpacing(at, 16);
-        bar->insertWidget(at + 1, lblDirect, 0, Qt::AlignVCenter);
+        bar->insertSpacing(1, 16);
+        bar->insertWidget(2, lblDirect, 0, Qt::AlignVCenter);
     }
 
     for (QLineEdit *e : {EditClubServeur, EditClubPort, EditClubTable, EditClubCle})

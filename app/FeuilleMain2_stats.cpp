@@ -27,12 +27,15 @@ void TMainFrm::GetLastSeries(qint32 &last1, qint32 &last2)
 }
 
 // "0.000" of t / r with the user's decimal separator, no group separator, exact halves
-// rounded away from zero. The operands are whole numbers, so the rounding is done on
+// rounded away from zero; zero before the first inning (r < 1), with the same separator as
+// every other average. The operands are whole numbers, so the rounding is done on
 // integers: in binary floating point 2.0005 would come out as 2.000.
 QString TMainFrm::AverageText(double t, double r) const
 {
     qint64 thousandths;
-    if (std::fabs(t) < 9e15 / 1000 && std::fabs(r) < 9e15 && t == std::trunc(t) && r == std::trunc(r) && r != 0) {
+    if (!(r >= 1)) {
+        thousandths = 0;
+    } else if (std::fabs(t) < 9e15 / 1000 && std::fabs(r) < 9e15 && t == std::trunc(t) && r == std::trunc(r) && r != 0) {
         qint64 num = qint64(t) * 1000;
         qint64 den = qint64(r);
         if (den < 0) {
@@ -69,12 +72,9 @@ void TMainFrm::UpdateStats()
     const float t1 = AggregateAsFloat(Feuille->aggregate(Aggregate::Total1));
     const float r1 = AggregateAsFloat(Feuille->aggregate(Aggregate::Reprises1));
     int n = 0;
-    if (r1 < 1) {
-        Moyenne1Lbl->setText(QStringLiteral("0.000"));
-    } else {
+    if (r1 >= 1)
         n = int(r1);
-        Moyenne1Lbl->setText(AverageText(t1, r1));
-    }
+    Moyenne1Lbl->setText(AverageText(t1, r1));
     Total1Lbl->setText(aggregateText(Feuille->aggregate(Aggregate::Total1)));
     QString serie1 = aggregateText(Feuille->aggregate(Aggregate::Serie1));
     if (last1 >= 0)
@@ -83,10 +83,7 @@ void TMainFrm::UpdateStats()
 
     const float t2 = AggregateAsFloat(Feuille->aggregate(Aggregate::Total2));
     const float r2 = AggregateAsFloat(Feuille->aggregate(Aggregate::Reprises2));
-    if (r2 < 1)
-        Moyenne2Lbl->setText(QStringLiteral("0.000"));
-    else
-        Moyenne2Lbl->setText(AverageText(t2, r2));
+    Moyenne2Lbl->setText(AverageText(t2, r2));
     Total2Lbl->setText(aggregateText(Feuille->aggregate(Aggregate::Total2)));
     QString serie2;
     if (last2 >= 0)

@@ -198,7 +198,7 @@ void TMainFrm::buildHeader()
     pagesGroup->addButton(btnAffichTabTools);
     btnAffichTabFeuille->setChecked(true);
 
-    bar->addSpacing(9 + 129); // btnStart's place
+    bar->addSpacing(9 + 129); // btnStart's place, the bar's first item (the live indicator follows it)
     bar->addStretch(1);
     bar->addWidget(btnPrint);
     bar->addSpacing(80);

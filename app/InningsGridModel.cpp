@@ -124,6 +124,10 @@ bool InningsGridModel::setData(const QModelIndex &index, const QVariant &value, 
             applied = true;
             return;
         }
+        if (m_check) {
+            if (const std::optional<QString> refused = m_check(row, field, newValue))
+                throw AppError(*refused);
+        }
         m_table.moveTo(row + 1);
         m_table.edit();
         if (newValue)
@@ -132,6 +136,7 @@ bool InningsGridModel::setData(const QModelIndex &index, const QVariant &value, 
             m_table.clearField(field);
         m_table.post(); // the after-post hook saves the backup and refreshes the statistics
         applied = true;
+        emit edited(row, field);
     };
 
     if (m_guard) {

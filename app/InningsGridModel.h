@@ -4,6 +4,7 @@
 // table (move, edit, set or clear, post), so the backup and the statistics follow.
 #include <QAbstractTableModel>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "InningsTable.h"
@@ -25,9 +26,20 @@ public:
     // conversion message through the guard and changes nothing.
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
+    // Asked before an edit is posted, with the 0-based row, the field (Pts1 or Pts2) and
+    // the new value (null: cleared): a French text refuses it (raised through the guard,
+    // the cell keeps its value), nullopt lets it through.
+    using Check = std::function<std::optional<QString>(int row, int field, std::optional<qint32> value)>;
+    void setCheck(Check check) { m_check = std::move(check); }
+
+signals:
+    // A cell was changed and posted.
+    void edited(int row, int field);
+
 private:
     InningsTable &m_table;
     Guard m_guard;
+    Check m_check;
     // What the views were last told, kept in step with the table's row signals, so rows
     // and counts change exactly between the begin and end notifications.
     std::vector<InningRow> m_rows;

@@ -6,7 +6,8 @@ namespace {
 
 const char *const keys[] = {"Discipline",   "Distance1",  "Distance2",     "LimiteReprises",
                             "Egalisation",  "TempsCoup",  "AlerteCoup",    "Prolongations",
-                            "Son",          "ProlongationsUtilisees1", "ProlongationsUtilisees2"};
+                            "Son",          "ProlongationsUtilisees1", "ProlongationsUtilisees2",
+                            "ProlongationAuto"};
 
 qint32 readBounded(const IniFile &ini, const char *key, qint32 def, qint32 lo, qint32 hi)
 {
@@ -37,6 +38,7 @@ MatchSettings MatchIni::read(const IniFile &ini)
     s.alerteCoup = readBounded(ini, "AlerteCoup", 10, 0, MatchSettings::maxTempsCoup);
     s.prolongations = readBounded(ini, "Prolongations", 0, 0, MatchSettings::maxProlongations);
     s.son = readBounded(ini, "Son", 1, 0, 1) == 1;
+    s.prolongationAuto = readBounded(ini, "ProlongationAuto", 0, 0, 1) == 1;
     return s;
 }
 
@@ -51,6 +53,10 @@ void MatchIni::write(IniFile &ini, const MatchSettings &s)
     ini.writeInteger(section(), QStringLiteral("AlerteCoup"), s.alerteCoup);
     ini.writeInteger(section(), QStringLiteral("Prolongations"), s.prolongations);
     ini.writeInteger(section(), QStringLiteral("Son"), s.son ? 1 : 0);
+    // Written once the option is on, and kept from then on: a file that never used it
+    // stays byte for byte as it was.
+    if (s.prolongationAuto || ini.value(section(), QStringLiteral("ProlongationAuto")))
+        ini.writeInteger(section(), QStringLiteral("ProlongationAuto"), s.prolongationAuto ? 1 : 0);
 }
 
 MatchIni::ExtensionsUsed MatchIni::readExtensions(const IniFile &ini)

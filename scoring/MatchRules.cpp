@@ -1,4 +1,5 @@
 #include "MatchRules.h"
+#include "MatchText.h"
 
 #include <algorithm>
 
@@ -8,10 +9,15 @@ QStringList MatchSettings::disciplines()
             QStringLiteral("Cadre 71/2"), troisBandes(), personnalise()};
 }
 
-std::optional<MatchSettings::ShotFields> MatchSettings::presetFields(const QString &discipline)
+qint32 MatchSettings::troisBandesExtensions(qint32 distance)
+{
+    return distance >= 40 ? 4 : 3;
+}
+
+std::optional<MatchSettings::ShotFields> MatchSettings::presetFields(const QString &discipline) const
 {
     if (discipline == troisBandes())
-        return ShotFields{30, 10, 3};
+        return ShotFields{40, 10, troisBandesExtensions(std::max(distance[0], distance[1]))};
     if (discipline != personnalise() && disciplines().contains(discipline))
         return ShotFields{0, 10, 0};
     return std::nullopt;
@@ -40,12 +46,23 @@ void MatchSettings::setShotFields(const ShotFields &f)
         discipline = personnalise();
 }
 
+void MatchSettings::setDistances(qint32 d1, qint32 d2)
+{
+    const auto before = presetFields(discipline);
+    const bool followsPreset = before && *before == shotFields();
+    distance[0] = d1;
+    distance[1] = d2;
+    if (followsPreset)
+        applyPreset(discipline);
+}
+
 bool MatchSettings::operator==(const MatchSettings &o) const
 {
     return discipline == o.discipline && distance[0] == o.distance[0]
         && distance[1] == o.distance[1] && limiteReprises == o.limiteReprises
         && egalisation == o.egalisation && tempsCoup == o.tempsCoup
-        && alerteCoup == o.alerteCoup && prolongations == o.prolongations && son == o.son;
+        && alerteCoup == o.alerteCoup && prolongations == o.prolongations && son == o.son
+        && prolongationAuto == o.prolongationAuto;
 }
 
 std::optional<qint64> MatchState::maxRun() const
@@ -157,4 +174,63 @@ std::pair<qint32, qint32> MatchRules::bestTwoRuns(const std::vector<InningRow> &
         }
     }
     return {best, second};
+}
+
+bool MatchRules::afterEnd(const MatchState &st, RunRef run)
+{
+    if (!st.finished())
+        return false;
+    return run.row > st.endRow || (run.row == st.endRow && run.player > st.endPlayer);
+}
+
+void MatchRules::countedTotals(const MatchState &st, const std::vector<InningRow> &rows, qint64 out[2])
+{
+    out[0] = out[1] = 0;
+    for (int i = 0; i < int(rows.size()); ++i)
+        for (int p = 0; p < 2; ++p)
+            if (rows[size_t(i)].pts[p] && !afterEnd(st, {i, p}))
+                out[p] += *rows[size_t(i)].pts[p];
+}
+
+std::vector<MatchRules::RunRef> MatchRules::runsAfterEnd(const MatchState &st, const std::vector<InningRow> &rows)
+{
+    std::vector<RunRef> out;
+    for (int i = 0; i < int(rows.size()); ++i)
+        for (int p = 0; p < 2; ++p)
+            if (rows[size_t(i)].pts[p] && afterEnd(st, {i, p}))
+                out.push_back({i, p});
+    return out;
+}
+
+std::optional<QString> MatchRules::refuseEdit(const MatchSettings &s, const std::vector<InningRow> &rows,
+                                              RunRef cell, std::optional<qint32> value,
+                                              const QString &name1, const QString &name2)
+{
+    if (!s.rulesActive() || !value || cell.row < 0 || cell.row >= int(rows.size()))
+        return std::nullopt;
+    const MatchState before = evaluate(s, rows);
+    if (afterEnd(before, cell)) {
+        if (cell.row > before.endRow)
+            return QStringLiteral("Le match s'est terminé à la reprise %1 : la reprise %2 ne peut plus être modifiée.")
+                .arg(QString::number(before.endRow + 1), QString::number(cell.row + 1));
+        // Player 1 made the distance with no equalizing inning: player 2 plays no more.
+        return QStringLiteral("Le match s'est terminé à la reprise %1, sur la série %2 (sans reprise "
+                              "d'égalisation) : %3 ne joue plus cette reprise.")
+            .arg(QString::number(before.endRow + 1), MatchText::ofName(name1), name2);
+    }
+    std::vector<InningRow> edited = rows;
+    edited[size_t(cell.row)].pts[cell.player] = value;
+    const MatchState after = evaluate(s, edited);
+    qint64 was[2], now[2];
+    countedTotals(before, rows, was);
+    countedTotals(after, edited, now);
+    for (int p = 0; p < 2; ++p) {
+        const qint64 d = s.distance[p];
+        if (d <= 0 || now[p] <= d || now[p] - d <= std::max<qint64>(0, was[p] - d))
+            continue;
+        return QStringLiteral("La distance %1 est %2 : %3 la dépasse de %4.")
+            .arg(MatchText::ofName(p == 0 ? name1 : name2), QString::number(d), QString::number(now[p]),
+                 QString::number(now[p] - d));
+    }
+    return std::nullopt;
 }

@@ -27,6 +27,7 @@ struct MatchSettings {
     qint32 alerteCoup = 10;        // seconds left at which the warning starts
     qint32 prolongations = 0;      // extensions per player per match
     bool son = true;               // the shot clock's sounds
+    bool prolongationAuto = false; // an extension is spent by itself when the time runs out
 
     // Bounds of the fields (a value outside them, in the file or typed, is refused).
     static constexpr qint32 maxDistance = 99999;
@@ -38,7 +39,9 @@ struct MatchSettings {
     bool shotClockActive() const { return tempsCoup > 0; }
 
     // The shot-clock fields of a preset: {tempsCoup, alerteCoup, prolongations}; nullopt
-    // for "Personnalisé" or an unknown name.
+    // for "Personnalisé" or an unknown name. "3 bandes" gives 40 s a shot, the warning at
+    // 10 s and extensions by the match's distance (troisBandesExtensions of the longer of
+    // the two distances); the other disciplines have no shot clock.
     struct ShotFields {
         qint32 tempsCoup, alerteCoup, prolongations;
         bool operator==(const ShotFields &o) const
@@ -47,8 +50,11 @@ struct MatchSettings {
                 && prolongations == o.prolongations;
         }
     };
-    static std::optional<ShotFields> presetFields(const QString &discipline);
+    std::optional<ShotFields> presetFields(const QString &discipline) const;
     ShotFields shotFields() const { return {tempsCoup, alerteCoup, prolongations}; }
+    // Extensions per player in three-cushion: 3 in a match to less than 40 points (25, 30,
+    // 35), 4 from 40 points on (40, 50); 3 when no distance is set.
+    static qint32 troisBandesExtensions(qint32 distance);
 
     // Picking a discipline fills its shot-clock fields ("Personnalisé" keeps them).
     void applyPreset(const QString &name);
@@ -56,6 +62,9 @@ struct MatchSettings {
     // when they no longer are the preset's own. Distances, limit, equalizing inning and
     // sound belong to no preset and change nothing here.
     void setShotFields(const ShotFields &f);
+    // New distances. A preset whose shot-clock fields are still its own follows them (the
+    // extensions of "3 bandes" depend on the distance); changed fields stay as they are.
+    void setDistances(qint32 d1, qint32 d2);
 
     bool operator==(const MatchSettings &o) const;
     bool operator!=(const MatchSettings &o) const { return !(*this == o); }
@@ -96,4 +105,53 @@ public:
 
     // The two best runs of a player over the whole sheet, best first (0 where none).
     static std::pair<qint32, qint32> bestTwoRuns(const std::vector<InningRow> &rows, int player);
+
+    // A run of the sheet: 0-based row and player.
+    struct RunRef {
+        int row = 0;
+        int player = 0;
+        bool operator==(const RunRef &o) const { return row == o.row && player == o.player; }
+    };
+    // Whether the run comes after the one that ended the match (in playing order).
+    static bool afterEnd(const MatchState &st, RunRef run);
+    // The runs the rules count: every run while the match is in play, up to the one that
+    // ended it once it is over.
+    static void countedTotals(const MatchState &st, const std::vector<InningRow> &rows, qint64 out[2]);
+    // The recorded runs that come after the end of a finished match, in playing order.
+    static std::vector<RunRef> runsAfterEnd(const MatchState &st, const std::vector<InningRow> &rows);
+
+    // Why the rules refuse to put `value` (null: clear) in a cell of the sheet `rows`, in
+    // French, or nullopt when they accept it: a run into an inning after the end of the
+    // match, or one that takes a player's counted total past their distance. An edit
+    // that lowers an excess already there is accepted; clearing a cell always is.
+    static std::optional<QString> refuseEdit(const MatchSettings &settings, const std::vector<InningRow> &rows,
+                                             RunRef cell, std::optional<qint32> value,
+                                             const QString &name1, const QString &name2);
+};
+
+// A digit or a point that the rules refused leaves its notice up until the operator
+// corrects the run: a validation meanwhile records nothing, so a refused run never turns
+// into a recorded 0 or into the digits typed before it.
+class RunRefusal {
+public:
+    void refuse(const QString &notice) { m_notice = notice; }
+    void clear() { m_notice.clear(); }
+    bool pending() const { return !m_notice.isEmpty(); }
+    const QString &notice() const { return m_notice; }
+
+    // Enter, the OK key or the validate button: refused (the notice shows again) while a
+    // refusal is pending.
+    bool refusesValidation() const { return pending(); }
+    // A digit, a point or Backspace corrects the run: the notice goes. Backspace on an
+    // empty run then does nothing more: while a refusal is shown it never takes back a
+    // recorded run. Returns whether the key still acts.
+    bool correct(bool backspace, qint32 runPoints)
+    {
+        const bool was = pending();
+        m_notice.clear();
+        return !(was && backspace && runPoints <= 0);
+    }
+
+private:
+    QString m_notice;
 };

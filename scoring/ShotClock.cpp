@@ -71,6 +71,20 @@ bool ShotClock::extend(int player)
     return true;
 }
 
+bool ShotClock::extendAtExpiry(int player)
+{
+    player &= 1;
+    if (!active() || m_extended || !expired() || m_expiredReported || extensionsLeft(player) <= 0)
+        return false;
+    // The allowance grows from where it ended, not from now: a tick that comes a little
+    // after the time reached 0 costs the player nothing.
+    m_allowanceMs += qint64(m_perShot) * 1000;
+    ++m_used[player];
+    m_extended = true;
+    m_warned = inWarning();
+    return true;
+}
+
 qint32 ShotClock::extensionsLeft(int player) const
 {
     return std::max(0, m_extensions - m_used[player & 1]);

@@ -34,6 +34,10 @@ public:
     // The player to play calls an extension: "TempsCoup" seconds more for this shot, once
     // per shot, while they have one left and the time is not up yet.
     bool extend(int player);
+    // "Prolongation automatique": the time of the shot has just run out while the player to
+    // play has an extension left and has spent none on this shot; one is spent, giving a
+    // whole shot time from the moment the time reached 0, and the expiry is not reported.
+    bool extendAtExpiry(int player);
     bool extendedThisShot() const { return m_extended; }
     qint32 extensionsUsed(int player) const { return m_used[player & 1]; }
     qint32 extensionsLeft(int player) const;

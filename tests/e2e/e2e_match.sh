@@ -4,13 +4,18 @@
 #
 #   e2e_match.sh <zelvano> <sheet_dump> <artifacts dir>
 #
-# Distances 5 and 3, the equalizing inning played, run timing on with a 12 s shot clock.
+# Distances 5 and 3, the equalizing inning played, run timing on with a 12 s shot clock
+# and 2 extensions each.
 # A run past the points still needed is refused; player 1 makes the distance, player 2
 # plays the equalizing inning and the match ends; a further validation does nothing.
 # Checked: the sheet a restart would load and the match state derived from it (sheet_dump),
 # and on the screen the banner, and the shot clock turning to its warning colour after
-# BackSpace reopened the match. Screenshots: match-banner.png and shotclock-warning.png in
-# the artifacts folder. Exit code 77 (skipped) when xvfb-run, xdotool or ImageMagick is missing.
+# BackSpace reopened the match. Then a second match, to 10 points each: with 5 points
+# still needed "7" is refused and Return records nothing (its notice stays on the screen),
+# "5" and Return record 5; in the equalizing inning the same refused "7" and Return do not
+# end the match, and the real run makes the draw it is. Screenshots: match-banner.png,
+# shotclock-warning.png, refused-run.png and refused-equalizing.png in the artifacts
+# folder. Exit code 77 (skipped) when xvfb-run, xdotool or ImageMagick is missing.
 #
 # Every wait is a poll with a bound; nothing sleeps for a fixed time to let things happen.
 set -u
@@ -55,7 +60,7 @@ if [ "$INNER" = 0 ]; then
     export E2E_WORK=$WORK
     xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" "$BASH" "$0" --inner "$APP" "$SHEET_DUMP" "$ARTIFACTS"
     status=$?
-    [ "$status" = 0 ] && echo "PASS: a handicap match to its end under X in ${SECONDS} s; screenshots in $ARTIFACTS"
+    [ "$status" = 0 ] && echo "PASS: a handicap match to its end and refused runs under X in ${SECONDS} s; screenshots in $ARTIFACTS"
     exit "$status"
 fi
 
@@ -69,7 +74,7 @@ BACKUP=$DOCS/FeuilleMatch.bin
 SETTINGS=$DOCS/FeuilleMatch.ini
 TAB=$'\t'
 printf '[JOUEURS]\r\njoueur1=Marie Lefèvre\r\njoueur2=Paul Girard\r\n[TEMPS]\r\nInChrono=1\r\n' | iconv -f UTF-8 -t CP1252 >"$SETTINGS"
-printf '[MATCH]\r\nDiscipline=Libre\r\nDistance1=5\r\nDistance2=3\r\nEgalisation=1\r\nTempsCoup=12\r\nAlerteCoup=10\r\nSon=1\r\n' >>"$SETTINGS"
+printf '[MATCH]\r\nDiscipline=Libre\r\nDistance1=5\r\nDistance2=3\r\nEgalisation=1\r\nTempsCoup=12\r\nAlerteCoup=10\r\nProlongations=2\r\nSon=1\r\n' >>"$SETTINGS"
 
 APP_PID=
 stop_app() {
@@ -81,11 +86,14 @@ stop_app() {
 }
 trap stop_app EXIT
 
-LC_ALL=fr_FR.UTF-8 "$APP" >>"$WORK/zelvano.log" 2>&1 &
-APP_PID=$!
-WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zelvano$' | head -n 1)
-[ -n "$WINDOW" ] || fail "the Zelvano window did not appear: $(cat "$WORK/zelvano.log")"
-timeout 10 xdotool windowfocus --sync "$WINDOW" || fail "could not focus the window"
+start_app() {
+    LC_ALL=fr_FR.UTF-8 "$APP" >>"$WORK/zelvano.log" 2>&1 &
+    APP_PID=$!
+    WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zelvano$' | head -n 1)
+    [ -n "$WINDOW" ] || fail "the Zelvano window did not appear: $(cat "$WORK/zelvano.log")"
+    timeout 10 xdotool windowfocus --sync "$WINDOW" || fail "could not focus the window"
+}
+start_app
 
 keys() { xdotool key --clearmodifiers --delay 60 "$@" || fail "xdotool key $*"; }
 sheet_is() {
@@ -118,8 +126,9 @@ keys 4 Return Return             # after the end: nothing is taken
 keys KP_Enter
 sheet_is "2${TAB}1" "3${TAB}1" "$TAB" || fail "a validation after the end changed the sheet: $("$SHEET_DUMP" "$BACKUP")"
 
-# BackSpace takes the equalizing run back: the match reopens, the shot clock shows again.
-keys BackSpace
+# The first BackSpace takes the refused 4's notice away; the second takes the equalizing
+# run back: the match reopens, the shot clock shows again.
+keys BackSpace BackSpace
 wait_sheet "2${TAB}1" "3${TAB}"
 state_is "phase=equalizing winner=- points=0-0 remaining=0,2" || fail "state after the undo: $("$SHEET_DUMP" --match "$SETTINGS" "$BACKUP")"
 keys KP_Multiply                 # the pause key: the lap and the shot clock run
@@ -127,5 +136,26 @@ poll 15 "the shot clock's warning colour" shows "$ARTIFACTS/shotclock-warning.pn
 keys 1 Return                    # the same run ends the match again
 wait_sheet "2${TAB}1" "3${TAB}1" "$TAB"
 state_is "phase=finished winner=1 points=2-0 remaining=0,1" || fail "state at the end: $("$SHEET_DUMP" --match "$SETTINGS" "$BACKUP")"
+kill -0 "$APP_PID" 2>/dev/null || fail "the program stopped: $(cat "$WORK/zelvano.log")"
+
+# A refused run never becomes a recorded 0: a match to 10 points each, no shot clock.
+stop_app
+rm -f "$BACKUP"
+printf '[JOUEURS]\r\njoueur1=Marie Lef\xe8vre\r\njoueur2=Paul Girard\r\n[MATCH]\r\nDistance1=10\r\nDistance2=10\r\n' >"$SETTINGS"
+start_app
+wait_sheet "$TAB"
+keys 5 Return 5 Return           # 5 all: player 1 still needs 5
+wait_sheet "5${TAB}5" "$TAB"
+keys 7 Return                    # refused, and the validation records nothing
+poll 10 "the refused run's notice on the screen" shows "$ARTIFACTS/refused-run.png" "#C0392B" 5000
+keys 5 Return                    # the real run; had Return recorded a 0, this 5 would be player 2's
+wait_sheet "5${TAB}5" "5${TAB}"
+state_is "phase=equalizing winner=- points=0-0 remaining=0,5" || fail "state: $("$SHEET_DUMP" --match "$SETTINGS" "$BACKUP")"
+keys 7 Return                    # the equalizing inning: refused, the match goes on
+poll 10 "the refused run's notice in the equalizing inning" shows "$ARTIFACTS/refused-equalizing.png" "#C0392B" 5000
+state_is "phase=equalizing winner=- points=0-0 remaining=0,5" || fail "a refused run ended the match: $("$SHEET_DUMP" --match "$SETTINGS" "$BACKUP")"
+keys 5 Return                    # had Return recorded a 0, the match would be over and this 5 refused
+wait_sheet "5${TAB}5" "5${TAB}5" "$TAB"
+state_is "phase=finished winner=draw points=1-1 remaining=0,0" || fail "state at the end: $("$SHEET_DUMP" --match "$SETTINGS" "$BACKUP")"
 kill -0 "$APP_PID" 2>/dev/null || fail "the program stopped: $(cat "$WORK/zelvano.log")"
 exit 0

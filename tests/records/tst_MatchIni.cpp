@@ -14,6 +14,7 @@ private slots:
     void badValues_giveDefaults_data();
     void badValues_giveDefaults();
     void extensionsUsed_roundTrip();
+    void prolongationAuto_writtenOnlyOnceUsed();
 };
 
 void TstMatchIni::roundTrip_keepsEverySetting()
@@ -104,6 +105,36 @@ void TstMatchIni::extensionsUsed_roundTrip()
     QVERIFY(MatchIni::present(back));
     QCOMPARE(MatchIni::readExtensions(back).used[0], 1);
     QCOMPARE(MatchIni::readExtensions(back).used[1], 3);
+}
+
+void TstMatchIni::prolongationAuto_writtenOnlyOnceUsed()
+{
+    // A section written before the option existed comes back byte for byte.
+    const QByteArray old = "[MATCH]\r\nDiscipline=3 bandes\r\nDistance1=30\r\nDistance2=30\r\nLimiteReprises=0\r\n"
+                           "Egalisation=1\r\nTempsCoup=30\r\nAlerteCoup=10\r\nProlongations=3\r\nSon=1\r\n"
+                           "ProlongationsUtilisees1=1\r\nProlongationsUtilisees2=0\r\n";
+    IniFile ini(QString{});
+    ini.loadFromBytes(old);
+    MatchSettings s = MatchIni::read(ini);
+    QVERIFY(!s.prolongationAuto);
+    QCOMPARE(s.tempsCoup, 30); // an old "3 bandes" keeps its own values
+    MatchIni::write(ini, s);
+    MatchIni::writeExtensions(ini, MatchIni::readExtensions(ini));
+    QCOMPARE(ini.toBytes(), old);
+    // Once set, the key is written, and kept when the option is turned off again.
+    s.prolongationAuto = true;
+    MatchIni::write(ini, s);
+    QVERIFY(ini.toBytes().contains("ProlongationAuto=1\r\n"));
+    QVERIFY(MatchIni::read(ini).prolongationAuto);
+    s.prolongationAuto = false;
+    MatchIni::write(ini, s);
+    QVERIFY(ini.toBytes().contains("ProlongationAuto=0\r\n"));
+    QVERIFY(!MatchIni::read(ini).prolongationAuto);
+    // The key alone makes the section ours; a bad value reads as off.
+    IniFile only(QString{});
+    only.loadFromBytes("[MATCH]\r\nProlongationAuto=2\r\n");
+    QVERIFY(MatchIni::present(only));
+    QVERIFY(!MatchIni::read(only).prolongationAuto);
 }
 
 QTEST_GUILESS_MAIN(TstMatchIni)

@@ -1,6 +1,7 @@
 // The match rules: every way a match ends (or does not), the result and the match points,
 // and the discipline presets, from sheets written as "p1/p2 p1/p2 ..." ("-" = not played).
 #include "MatchRules.h"
+#include "MatchText.h"
 
 #include <QtTest>
 
@@ -38,8 +39,18 @@ private slots:
     void evaluate_data();
     void evaluate();
     void remainingPoints_followTotals();
+    void victory_elidesBeforeVowelAndMuteH_data();
+    void victory_elidesBeforeVowelAndMuteH();
+    void runRefused_namesThePointsLeft();
+    void gridEdit_refusedWithReason_data();
+    void gridEdit_refusedWithReason();
+    void runsAfterEnd_inPlayingOrder();
+    void runRefusal_holdsValidationUntilCorrected();
     void bestTwoRuns_bestFirst();
-    void preset_fillsShotClockFields();
+    void troisBandes_extensionsByDistance_data();
+    void troisBandes_extensionsByDistance();
+    void troisBandes_followsDistanceUntilChanged();
+    void otherPreset_clearsShotClock_personnaliseKeepsIt();
     void changingPresetField_makesPersonnalise_data();
     void changingPresetField_makesPersonnalise();
 };
@@ -120,6 +131,130 @@ void TstMatchRules::remainingPoints_followTotals()
     QVERIFY(!st.remaining[1]);
 }
 
+void TstMatchRules::victory_elidesBeforeVowelAndMuteH_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("vowel") << "Alice" << "Victoire d'Alice";
+    QTest::newRow("accented vowel") << "Émile" << "Victoire d'Émile";
+    QTest::newRow("lower-case accented") << "éric" << "Victoire d'éric";
+    QTest::newRow("y") << "Yves Roux" << "Victoire d'Yves Roux";
+    QTest::newRow("mute h, accented") << "Hélène Martin" << "Victoire d'Hélène Martin";
+    QTest::newRow("mute h") << "Hugo" << "Victoire d'Hugo";
+    QTest::newRow("mute h, compound first name") << "Hubert-Marie Dumas" << "Victoire d'Hubert-Marie Dumas";
+    QTest::newRow("mute h written without accent") << "Helene" << "Victoire d'Helene";
+    QTest::newRow("h not mute") << "Hans Meier" << "Victoire de Hans Meier";
+    QTest::newRow("h of a surname") << "Hugon" << "Victoire de Hugon";
+    QTest::newRow("consonant") << "Bruno" << "Victoire de Bruno";
+    QTest::newRow("default name") << "Joueur 2" << "Victoire de Joueur 2";
+    QTest::newRow("spaces around") << "  Ana " << "Victoire d'Ana";
+    QTest::newRow("a digit") << "1er" << "Victoire de 1er";
+}
+
+void TstMatchRules::victory_elidesBeforeVowelAndMuteH()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QCOMPARE(MatchText::victory(name), text);
+}
+
+void TstMatchRules::runRefused_namesThePointsLeft()
+{
+    const MatchSettings s = settings(10, 10, 0, true);
+    QCOMPARE(MatchText::runRefused(MatchRules::evaluate(s, sheet("5/3 -/-"))), QStringLiteral("Série impossible : reste 5"));
+    QCOMPARE(MatchText::runRefused(MatchRules::evaluate(s, sheet("5/3 5/-"))), QStringLiteral("Série impossible : reste 7"));
+    QCOMPARE(MatchText::runRefused(MatchRules::evaluate(s, sheet("5/3 5/2 -/-"))), QStringLiteral("Match terminé"));
+    QCOMPARE(MatchText::result(MatchRules::evaluate(s, sheet("5/3 5/2 -/-")), QStringLiteral("Ana"), QStringLiteral("Bob")),
+             QStringLiteral("Victoire d'Ana"));
+    QCOMPARE(MatchText::result(MatchRules::evaluate(s, sheet("5/3 5/7 -/-")), QStringLiteral("Ana"), QStringLiteral("Bob")),
+             QStringLiteral("Match nul"));
+    QCOMPARE(MatchText::result(MatchRules::evaluate(s, sheet("5/3 -/-")), QStringLiteral("Ana"), QStringLiteral("Bob")),
+             QStringLiteral("Match en cours"));
+}
+
+void TstMatchRules::gridEdit_refusedWithReason_data()
+{
+    QTest::addColumn<int>("d1");
+    QTest::addColumn<int>("d2");
+    QTest::addColumn<bool>("egalisation");
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("player");
+    QTest::addColumn<int>("value"); // -1: cleared
+    QTest::addColumn<QString>("refusal"); // empty: accepted
+    QTest::newRow("past the distance")
+        << 10 << 10 << true << "4/3 3/-" << 1 << 0 << 9 << "La distance d'Alice est 10 : 13 la dépasse de 3.";
+    QTest::newRow("past player 2's distance, mute h")
+        << 10 << 8 << true << "4/3 3/-" << 0 << 1 << 9 << "La distance d'Hugo est 8 : 9 la dépasse de 1.";
+    QTest::newRow("up to the distance: accepted") << 10 << 10 << true << "4/3 3/-" << 1 << 0 << 6 << "";
+    QTest::newRow("rules off: anything") << 0 << 0 << true << "4/3 3/-" << 1 << 0 << 90 << "";
+    QTest::newRow("into an inning after the end")
+        << 10 << 10 << true << "5/3 5/2 -/-" << 2 << 0 << 4
+        << "Le match s'est terminé à la reprise 2 : la reprise 3 ne peut plus être modifiée.";
+    QTest::newRow("player 2 after player 1 ended, no equalizing")
+        << 10 << 10 << false << "5/3 5/-" << 1 << 1 << 2
+        << "Le match s'est terminé à la reprise 2, sur la série d'Alice (sans reprise d'égalisation) : "
+           "Hugo ne joue plus cette reprise.";
+    QTest::newRow("clearing a cell after the end: accepted") << 10 << 10 << true << "5/3 5/2 4/-" << 2 << 0 << -1 << "";
+    QTest::newRow("correcting the inning that ended it: accepted") << 10 << 10 << true << "5/3 5/2 -/-" << 1 << 1 << 4 << "";
+    QTest::newRow("an earlier inning now ends the match: accepted")
+        << 10 << 10 << true << "3/1 4/2 2/1 1/1 -/-" << 1 << 0 << 7 << "";
+    QTest::newRow("an earlier inning ends it past the distance")
+        << 10 << 10 << true << "3/1 4/2 2/1 1/1 -/-" << 1 << 0 << 9 << "La distance d'Alice est 10 : 12 la dépasse de 2.";
+    QTest::newRow("an excess already there may be lowered")
+        << 10 << 10 << true << "14/3 -/-" << 0 << 0 << 12 << "";
+}
+
+void TstMatchRules::gridEdit_refusedWithReason()
+{
+    QFETCH(int, d1);
+    QFETCH(int, d2);
+    QFETCH(bool, egalisation);
+    QFETCH(QString, rows);
+    QFETCH(int, row);
+    QFETCH(int, player);
+    QFETCH(int, value);
+    QFETCH(QString, refusal);
+    const std::optional<qint32> v = value < 0 ? std::nullopt : std::optional<qint32>(value);
+    const auto r = MatchRules::refuseEdit(settings(d1, d2, 0, egalisation), sheet(rows), {row, player}, v,
+                                          QStringLiteral("Alice"), QStringLiteral("Hugo"));
+    QCOMPARE(r.value_or(QString()), refusal);
+}
+
+void TstMatchRules::runsAfterEnd_inPlayingOrder()
+{
+    const auto rows = sheet("5/3 5/2 4/1 2/-");
+    const MatchState st = MatchRules::evaluate(settings(10, 10, 0, true), rows);
+    const std::vector<MatchRules::RunRef> want{{2, 0}, {2, 1}, {3, 0}};
+    QVERIFY(MatchRules::runsAfterEnd(st, rows) == want);
+    qint64 t[2];
+    MatchRules::countedTotals(st, rows, t);
+    QCOMPARE(t[0], 10);
+    QCOMPARE(t[1], 5);
+    // Player 1 ended it without an equalizing inning: player 2's run of that inning is after.
+    const auto rows2 = sheet("5/3 5/4");
+    const MatchState st2 = MatchRules::evaluate(settings(10, 10, 0, false), rows2);
+    const std::vector<MatchRules::RunRef> want2{{1, 1}};
+    QVERIFY(MatchRules::runsAfterEnd(st2, rows2) == want2);
+}
+
+void TstMatchRules::runRefusal_holdsValidationUntilCorrected()
+{
+    RunRefusal r;
+    QVERIFY(!r.refusesValidation());
+    QVERIFY(r.correct(true, 0)); // Backspace with nothing refused: its usual undo
+    r.refuse(QStringLiteral("Série impossible : reste 5"));
+    QVERIFY(r.refusesValidation());
+    QVERIFY(r.refusesValidation()); // every validation, not only the first
+    QVERIFY(!r.correct(true, 0));   // Backspace on an empty run: the notice goes, nothing more
+    QVERIFY(!r.refusesValidation());
+    r.refuse(QStringLiteral("Série impossible : reste 5"));
+    QVERIFY(r.correct(true, 1));    // Backspace on "1": drops the digit
+    r.refuse(QStringLiteral("Série impossible : reste 5"));
+    QVERIFY(r.correct(false, 0));   // a digit acts
+    QVERIFY(!r.pending());
+}
+
 void TstMatchRules::bestTwoRuns_bestFirst()
 {
     const auto rows = sheet("3/9 7/9 5/1 -/-");
@@ -128,16 +263,67 @@ void TstMatchRules::bestTwoRuns_bestFirst()
     QCOMPARE(MatchRules::bestTwoRuns(sheet("-/-"), 0), std::make_pair(0, 0));
 }
 
-void TstMatchRules::preset_fillsShotClockFields()
+void TstMatchRules::troisBandes_extensionsByDistance_data()
 {
+    QTest::addColumn<int>("d1");
+    QTest::addColumn<int>("d2");
+    QTest::addColumn<int>("extensions");
+    QTest::newRow("no distance") << 0 << 0 << 3;
+    QTest::newRow("25 points") << 25 << 25 << 3;
+    QTest::newRow("30 points") << 30 << 30 << 3;
+    QTest::newRow("35 points") << 35 << 35 << 3;
+    QTest::newRow("39 points, between the steps") << 39 << 39 << 3;
+    QTest::newRow("40 points") << 40 << 40 << 4;
+    QTest::newRow("50 points") << 50 << 50 << 4;
+    QTest::newRow("60 points, above") << 60 << 60 << 4;
+    QTest::newRow("handicap 40 and 25: the longer distance") << 25 << 40 << 4;
+    QTest::newRow("only a limit: no distance") << 0 << 0 << 3;
+}
+
+void TstMatchRules::troisBandes_extensionsByDistance()
+{
+    QFETCH(int, d1);
+    QFETCH(int, d2);
+    QFETCH(int, extensions);
     MatchSettings s;
-    s.distance[0] = 40;
+    s.distance[0] = d1;
+    s.distance[1] = d2;
     s.applyPreset(MatchSettings::troisBandes());
     QCOMPARE(s.discipline, QStringLiteral("3 bandes"));
-    QCOMPARE(s.tempsCoup, 30);
+    QCOMPARE(s.tempsCoup, 40);
     QCOMPARE(s.alerteCoup, 10);
+    QCOMPARE(s.prolongations, extensions);
+    QCOMPARE(s.distance[0], d1); // distances belong to no preset
+}
+
+void TstMatchRules::troisBandes_followsDistanceUntilChanged()
+{
+    MatchSettings s;
+    s.applyPreset(MatchSettings::troisBandes());
+    s.setDistances(50, 50);
+    QCOMPARE(s.prolongations, 4);
+    s.setDistances(30, 30);
     QCOMPARE(s.prolongations, 3);
-    QCOMPARE(s.distance[0], 40); // distances belong to no preset
+    QCOMPARE(s.discipline, QStringLiteral("3 bandes"));
+    s.setShotFields({40, 10, 5}); // the operator's own count
+    s.setDistances(50, 50);
+    QCOMPARE(s.prolongations, 5);
+    QCOMPARE(s.discipline, QStringLiteral("Personnalisé"));
+    // An old "3 bandes" file with 30 s keeps its values when a distance changes.
+    MatchSettings old;
+    old.discipline = MatchSettings::troisBandes();
+    old.tempsCoup = 30;
+    old.alerteCoup = 10;
+    old.prolongations = 3;
+    old.setDistances(40, 40);
+    QCOMPARE(old.tempsCoup, 30);
+    QCOMPARE(old.prolongations, 3);
+}
+
+void TstMatchRules::otherPreset_clearsShotClock_personnaliseKeepsIt()
+{
+    MatchSettings s;
+    s.applyPreset(MatchSettings::troisBandes());
     s.applyPreset(QStringLiteral("Cadre 47/2"));
     QCOMPARE(s.tempsCoup, 0);
     QCOMPARE(s.prolongations, 0);
@@ -153,9 +339,9 @@ void TstMatchRules::changingPresetField_makesPersonnalise_data()
     QTest::addColumn<int>("alerte");
     QTest::addColumn<int>("prolong");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("3 bandes unchanged") << "3 bandes" << 30 << 10 << 3 << "3 bandes";
-    QTest::newRow("3 bandes, 40 s") << "3 bandes" << 40 << 10 << 3 << "Personnalisé";
-    QTest::newRow("3 bandes, 2 extensions") << "3 bandes" << 30 << 10 << 2 << "Personnalisé";
+    QTest::newRow("3 bandes unchanged") << "3 bandes" << 40 << 10 << 3 << "3 bandes";
+    QTest::newRow("3 bandes, 30 s") << "3 bandes" << 30 << 10 << 3 << "Personnalisé";
+    QTest::newRow("3 bandes, 2 extensions") << "3 bandes" << 40 << 10 << 2 << "Personnalisé";
     QTest::newRow("Libre with a shot clock") << "Libre" << 40 << 10 << 0 << "Personnalisé";
     QTest::newRow("Libre, warning moved only") << "Libre" << 0 << 5 << 0 << "Personnalisé";
     QTest::newRow("Bande unchanged") << "Bande" << 0 << 10 << 0 << "Bande";

@@ -1,5 +1,5 @@
 // The shot clock on a fake clock: restarts, pause, the warning and the expiry once each,
-// extensions once per shot and only while some are left.
+// extensions once per shot and only while some are left, and the automatic extension at 0.
 #include "ShotClock.h"
 
 #include <QtTest>
@@ -13,7 +13,8 @@ private slots:
 
 // Steps: "run", "pause", "+<ms>" (time passes), "restart", "left=<s>", "warn=<0|1>",
 // "poll=<events>" (1 warning, 2 expiry, 3 both), "ext<player>=<0|1>" (extend's answer),
-// "used<player>=<n>", "remain<player>=<n>", "newmatch".
+// "auto<player>=<0|1>" (extendAtExpiry's answer), "used<player>=<n>", "remain<player>=<n>",
+// "newmatch".
 void TstShotClock::scenario_data()
 {
     QTest::addColumn<QStringList>("steps");
@@ -47,6 +48,19 @@ void TstShotClock::scenario_data()
         << QStringList{"run", "+30000", "ext0=0", "used0=0"};
     QTest::newRow("a new match gives them back")
         << QStringList{"ext0=1", "restart", "ext1=1", "newmatch", "used0=0", "used1=0", "remain0=3"};
+    QTest::newRow("automatic: not before 0")
+        << QStringList{"run", "+29999", "auto0=0", "used0=0"};
+    QTest::newRow("automatic at 0: a whole shot time more, no expiry")
+        << QStringList{"run", "+30000", "auto0=1", "used0=1", "remain0=2", "left=30", "poll=0", "+20001", "poll=1"};
+    QTest::newRow("automatic on a late tick: counted from the moment of 0")
+        << QStringList{"run", "+30600", "auto1=1", "left=30", "+29400", "left=0", "poll=2"};
+    QTest::newRow("automatic: not after a manual one in the same shot")
+        << QStringList{"run", "+25000", "ext0=1", "+35000", "auto0=0", "used0=1", "poll=2"};
+    QTest::newRow("automatic: none left")
+        << QStringList{"ext0=1", "restart", "ext0=1", "restart", "ext0=1", "restart", "run", "+30000", "auto0=0",
+                       "poll=2"};
+    QTest::newRow("automatic: not once the expiry was reported")
+        << QStringList{"run", "+30000", "poll=2", "auto0=0", "used0=0"};
 }
 
 void TstShotClock::scenario()
@@ -74,6 +88,8 @@ void TstShotClock::scenario()
             QCOMPARE(clock.inWarning(), want == 1);
         else if (step.startsWith(QLatin1String("poll=")))
             QCOMPARE(clock.poll(), want);
+        else if (step.startsWith(QLatin1String("auto")))
+            QCOMPARE(clock.extendAtExpiry(step.at(4).digitValue()), want == 1);
         else if (step.startsWith(QLatin1String("ext")))
             QCOMPARE(clock.extend(step.at(3).digitValue()), want == 1);
         else if (step.startsWith(QLatin1String("used")))

@@ -1,12 +1,18 @@
 // Every text of the scoreboard is readable whole, at every screen size: no text is cut by
 // its label or by any widget the label lies in, however long the names, the totals, the
-// innings count or the times.
+// innings count or the times; with the match rules and the shot clock on, every label and
+// notice they show, and the banner, lie whole and over no other text; the header's buttons
+// and the live indicator never overlap.
 //
 // ZV_SCREENSHOT_DIR=folder keeps a picture of every case there.
 #include "WindowFixture.h"
 #include "ScoreLayout.h"
 
+#include <QCheckBox>
 #include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QTextDocument>
+#include <QTextOption>
 
 namespace {
 
@@ -28,6 +34,51 @@ QRect textBox(const QLabel *l, const QWidget *window)
     const QFontMetrics fm(l->font());
     const QRect box = fm.boundingRect(l->contentsRect(), int(l->alignment()) | Qt::TextSingleLine, l->text());
     return box.translated(l->mapTo(window, QPoint(0, 0)));
+}
+
+// A label drawn on a background of its own (the notices, the banner) covers its whole
+// rectangle; a see-through one only its text. A rich text is laid out as the label does.
+bool opaque(const QLabel *l)
+{
+    return l->styleSheet().contains(QLatin1String("background"));
+}
+
+QRect inkBox(const QLabel *l, const QWidget *window)
+{
+    if (opaque(l))
+        return QRect(l->mapTo(window, QPoint(0, 0)), l->size());
+    if (l->wordWrap()) {
+        const QFontMetrics fm(l->font());
+        return fm.boundingRect(l->contentsRect(), int(l->alignment()) | Qt::TextWordWrap, l->text())
+            .translated(l->mapTo(window, QPoint(0, 0)));
+    }
+    return textBox(l, window);
+}
+
+// What the label's own text needs inside its rectangle: for a notice or the banner the
+// text as the label lays it out (word wrap, rich text) must fit the contents rectangle.
+bool textFitsItsLabel(const QLabel *l, QString *why)
+{
+    const QRect cr = l->contentsRect();
+    if (l->textFormat() == Qt::RichText) {
+        QTextDocument doc;
+        doc.setDefaultFont(l->font());
+        doc.setDocumentMargin(0);
+        QTextOption wrap; // as a word-wrapped label breaks lines: between words only
+        wrap.setWrapMode(QTextOption::WordWrap);
+        doc.setDefaultTextOption(wrap);
+        doc.setHtml(l->text());
+        doc.setTextWidth(cr.width());
+        *why = QStringLiteral("needs %1x%2 in %3x%4")
+                   .arg(doc.idealWidth()).arg(doc.size().height()).arg(cr.width()).arg(cr.height());
+        return doc.idealWidth() <= cr.width() && doc.size().height() <= cr.height();
+    }
+    const QFontMetrics fm(l->font());
+    const QRect need = fm.boundingRect(QRect(0, 0, cr.width(), 1 << 20),
+                                       int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine),
+                                       l->text());
+    *why = QStringLiteral("needs %1x%2 in %3x%4").arg(need.width()).arg(need.height()).arg(cr.width()).arg(cr.height());
+    return need.width() <= cr.width() && need.height() <= cr.height();
 }
 
 QString describe(const QLabel *l, const QWidget *window)
@@ -84,7 +135,165 @@ class tst_window_clipping : public QObject {
             shot.save(QDir(dir).filePath(name + QStringLiteral(".png")));
     }
 
+    // Every visible text of the scoreboard lies whole in what can be seen of its label, fits
+    // its label as the label lays it out, and lies over no other text.
+    static void checkEveryText(TMainFrm &w, const QString &scene)
+    {
+        // What lies over the columns: the run panel and its buttons.
+        QList<QRect> over;
+        for (const QWidget *c : {static_cast<QWidget *>(w.RectangleSerieLbl), static_cast<QWidget *>(w.btnDec),
+                                 static_cast<QWidget *>(w.btnAdd), static_cast<QWidget *>(w.btnSetSerie)})
+            over << QRect(c->mapTo(&w, QPoint(0, 0)), c->size());
+        QList<const QLabel *> shown;
+        for (const QLabel *l : w.TabAffichage->findChildren<QLabel *>()) {
+            if (!l->isVisibleTo(&w) || l->text().isEmpty())
+                continue;
+            shown << l;
+            const QString where = scene + QStringLiteral(": ") + describe(l, &w);
+            QVERIFY2(visibleRect(l, &w).contains(inkBox(l, &w)), qPrintable(where));
+            if (l != w.lblSerie)
+                for (const QRect &r : over)
+                    QVERIFY2(!r.intersects(inkBox(l, &w)), qPrintable(where + QStringLiteral(", under the run panel")));
+            QString why;
+            if (opaque(l) || l->wordWrap())
+                QVERIFY2(textFitsItsLabel(l, &why), qPrintable(where + QStringLiteral(", ") + why));
+        }
+        for (int i = 0; i < shown.size(); ++i)
+            for (int j = i + 1; j < shown.size(); ++j)
+                QVERIFY2(!inkBox(shown[i], &w).intersects(inkBox(shown[j], &w)),
+                         qPrintable(scene + QStringLiteral(": ") + describe(shown[i], &w) + QStringLiteral(" over ")
+                                    + describe(shown[j], &w)));
+    }
+
+    static QLabel *matchLabel(TMainFrm &w, const char *name)
+    {
+        return w.findChild<QLabel *>(QLatin1String(name));
+    }
+
 private slots:
+    // A refereed match with the shot clock, walked through every label and notice the rules
+    // and the clock show, with long names, the cumulative times shown and a running lap.
+    void matchTexts_areNeverClipped_data()
+    {
+        QTest::addColumn<QSize>("window");
+        for (const QSize s : QList<QSize>{{1024, 768}, {1280, 720}, {1920, 1080}, {3840, 2160}})
+            QTest::newRow(QByteArray::number(s.width()) + 'x' + QByteArray::number(s.height())) << s;
+    }
+    void matchTexts_areNeverClipped()
+    {
+        QFETCH(QSize, window);
+        WindowFixture f;
+        {
+            QFile ini(f.path(QStringLiteral("FeuilleMatch.ini")));
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("[TEMPS]\r\nInChrono=2\r\n[MATCH]\r\nDiscipline=3 bandes\r\nDistance1=10\r\nDistance2=10\r\n"
+                      "TempsCoup=40\r\nAlerteCoup=10\r\nProlongations=2\r\nSon=0\r\n");
+        }
+        TMainFrm &w = f.start();
+        showAt(w, window);
+        setName(f, w.Nom1Lbl, LongName1);
+        setName(f, w.Nom2Lbl, LongName2);
+        w.setChrono1(3599000);
+        w.setChrono2(3599000);
+        f.type(QStringLiteral("*")); // the lap and the shot clock run
+        QVERIFY(!w.Serie->PausedChrono());
+        const QString size = QStringLiteral("%1x%2").arg(window.width()).arg(window.height());
+        const auto step = [&](const char *name) {
+            look(w, size + QStringLiteral("-match-") + QLatin1String(name));
+            checkEveryText(w, QLatin1String(name));
+        };
+        QLabel *notice = matchLabel(w, "lblMatchNotice");
+
+        f.play({5, 1});
+        QVERIFY(!matchLabel(w, "lblShotClock")->isHidden());
+        QVERIFY(!matchLabel(w, "lblProlongations1")->isHidden());
+        QCOMPARE(matchLabel(w, "lblReste1")->text(), QStringLiteral("reste 5"));
+        step("in-play");
+        f.type(QStringLiteral("7"));
+        QCOMPARE(notice->text(), QStringLiteral("Série impossible : reste 5"));
+        step("refused-run");
+        f.type(QStringLiteral("\b"));
+        f.key(Qt::Key_F4);
+        f.key(Qt::Key_F4);
+        QCOMPARE(notice->text(), QStringLiteral("Prolongation déjà accordée"));
+        step("extension-already-granted");
+        f.type(QStringLiteral("+")); // a point: a new shot, and player 1's last extension
+        f.key(Qt::Key_F4);
+        f.type(QStringLiteral("+"));
+        f.key(Qt::Key_F4);
+        QCOMPARE(notice->text(), QStringLiteral("Plus de prolongation"));
+        step("no-extension-left");
+        f.key(Qt::Key_Return);
+        f.clockMs += 100000;
+        w.ShotClockTick();
+        f.key(Qt::Key_F4);
+        QCOMPARE(notice->text(), QStringLiteral("Temps écoulé"));
+        QCOMPARE(matchLabel(w, "lblShotClock")->text(), QStringLiteral("0"));
+        step("time-up");
+        w.findChild<QCheckBox *>(QStringLiteral("CheckProlongationAuto"))->setChecked(true);
+        f.type(QStringLiteral("+"));
+        f.clockMs += 40000;
+        w.ShotClockTick();
+        QCOMPARE(notice->text(), QStringLiteral("Prolongation automatique"));
+        step("automatic-extension");
+        f.key(Qt::Key_Return);
+        f.type(QStringLiteral("3\n")); // player 1 makes the distance: the equalizing inning
+        QVERIFY(!matchLabel(w, "lblEgalisation")->isHidden());
+        f.type(QStringLiteral("9"));
+        QCOMPARE(notice->text(), QStringLiteral("Série impossible : reste 8"));
+        step("equalizing-refused-run");
+        f.type(QStringLiteral("\b1\n"));
+        QVERIFY(w.matchState().finished());
+        step("banner");
+        f.type(QStringLiteral("1"));
+        QCOMPARE(notice->text(), QStringLiteral("Match terminé"));
+        step("banner-match-over");
+        f.type(QStringLiteral("\b\b8\n")); // the equalizing run taken back, then a draw
+        QCOMPARE(w.matchState().winner, -1);
+        step("banner-draw");
+    }
+
+    // The header at every size and in every state of the live indicator: no two of its
+    // pieces overlap, the indicator's text lies whole in it.
+    void header_neverOverlaps_data()
+    {
+        matchTexts_areNeverClipped_data();
+    }
+    void header_neverOverlaps()
+    {
+        QFETCH(QSize, window);
+        WindowFixture f;
+        {
+            QFile ini(f.path(QStringLiteral("FeuilleMatch.ini")));
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("[CLUB]\r\nServeur=127.0.0.1\r\nPort=9\r\nTable=Billard 1\r\nDirect=1\r\n");
+        }
+        TMainFrm &w = f.start();
+        showAt(w, window);
+        QVERIFY(!w.lblDirect->isHidden());
+        const QString size = QStringLiteral("%1x%2").arg(window.width()).arg(window.height());
+        for (const QString &text : {QStringLiteral("● En direct"), QStringLiteral("● Connexion…"),
+                                    QStringLiteral("● Hors ligne"), QStringLiteral("● Direct refusé")}) {
+            w.lblDirect->setText(text);
+            w.HeaderToolBar->layout()->activate();
+            QList<const QWidget *> pieces;
+            for (const QWidget *c : w.HeaderToolBar->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (c->isVisibleTo(&w))
+                    pieces << c;
+            QVERIFY(pieces.size() >= 7);
+            for (int i = 0; i < pieces.size(); ++i) {
+                QVERIFY2(w.HeaderToolBar->rect().contains(pieces[i]->geometry()), qPrintable(pieces[i]->objectName()));
+                for (int j = i + 1; j < pieces.size(); ++j)
+                    QVERIFY2(!pieces[i]->geometry().intersects(pieces[j]->geometry()),
+                             qPrintable(QStringLiteral("%1: %2 over %3").arg(text, pieces[i]->objectName(),
+                                                                               pieces[j]->objectName())));
+            }
+            QString why;
+            QVERIFY2(textFitsItsLabel(w.lblDirect, &why), qPrintable(text + QStringLiteral(": ") + why));
+        }
+        look(w, size + QStringLiteral("-header"));
+    }
+
     void scoreboardText_isNeverClipped_data()
     {
         QTest::addColumn<QSize>("window");

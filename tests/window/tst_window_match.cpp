@@ -2,6 +2,7 @@
 // its banner, the refused validation and the undo that reopens, the shot clock on a fake
 // clock with its sounds and extensions, the "Match :" section and the files it writes.
 #include "IniFile.h"
+#include "InningsGridModel.h"
 #include "WindowFixture.h"
 
 #include <QCheckBox>
@@ -60,6 +61,19 @@ private slots:
     void noMatchSettings_nothingShownAndIniWithoutMatch();
     void remainingPoints_shownPerPlayer();
     void runPastDistance_refusedWithCue();
+    void refusedRun_noticeStays_andNoValidationRecords_data();
+    void refusedRun_noticeStays_andNoValidationRecords();
+    void refusedDigit_keepsTheRunTyped_untilCorrected();
+    void refusedRun_inEqualizingInning_neverEndsTheMatch();
+    void refusedPoint_plusAndRemotePlus();
+    void backspaceAfterRefusal_neverTakesBackARecordedRun();
+    void end_nobodyToPlay_undoGivesTheTurnBack();
+    void gridEdit_refusedWithReason_data();
+    void gridEdit_refusedWithReason();
+    void gridEdit_endingEarlier_showsEnd_andAsksAboutLaterRuns_data();
+    void gridEdit_endingEarlier_showsEnd_andAsksAboutLaterRuns();
+    void automaticExtension_atZero_spentShownAndSaved();
+    void oldMatchSection_keptByteForByte();
     void end_showsBanner_data();
     void end_showsBanner();
     void equalizingInning_showsNotice();
@@ -116,6 +130,294 @@ void TstWindowMatch::runPastDistance_refusedWithCue()
     QCOMPARE(f.w->Serie->Points(), 5);
 }
 
+void TstWindowMatch::refusedRun_noticeStays_andNoValidationRecords_data()
+{
+    QTest::addColumn<QString>("validation");
+    QTest::newRow("Return") << "Return";
+    QTest::newRow("keypad Enter") << "Enter";
+    QTest::newRow("remote OK") << "OK";
+    QTest::newRow("validate button") << "button";
+}
+
+void TstWindowMatch::refusedRun_noticeStays_andNoValidationRecords()
+{
+    QFETCH(QString, validation);
+    MatchFixture f;
+    f.startMatch("Distance1=5\r\nDistance2=5\r\n");
+    const auto validate = [&] {
+        if (validation == QLatin1String("Return"))
+            f.key(Qt::Key_Return);
+        else if (validation == QLatin1String("Enter"))
+            f.key(Qt::Key_Enter, Qt::KeypadModifier);
+        else if (validation == QLatin1String("OK")) {
+            f.timeOfDay += 1.0 / 86400; // past the OK key's half second
+            f.key(Qt::Key_Up);
+        } else {
+            f.w->btnSetSerie->click();
+        }
+    };
+    f.type(QStringLiteral("7")); // 5 still needed
+    QCOMPARE(f.w->lblSerie->text(), QStringLiteral("--"));
+    QVERIFY(f.shown("lblMatchNotice"));
+    QCOMPARE(f.lbl("lblMatchNotice")->text(), QStringLiteral("Série impossible : reste 5"));
+    const int writes = f.w->backupWrites();
+    for (int i = 0; i < 3; ++i) { // not only the first validation: every one until a correction
+        validate();
+        QCOMPARE(f.sheet(), QStringLiteral("(-,-)"));
+        QVERIFY(f.w->Joueur1());
+        QVERIFY(f.shown("lblMatchNotice"));
+    }
+    QCOMPARE(f.w->backupWrites(), writes);
+    f.type(QStringLiteral("5")); // the real run
+    QVERIFY(!f.shown("lblMatchNotice"));
+    validate();
+    QCOMPARE(f.savedSheet(), QStringLiteral("(5,-)"));
+}
+
+void TstWindowMatch::refusedDigit_keepsTheRunTyped_untilCorrected()
+{
+    MatchFixture f;
+    f.startMatch("Distance1=5\r\nDistance2=5\r\n");
+    f.type(QStringLiteral("12\n"));
+    QCOMPARE(f.w->lblSerie->text(), QStringLiteral("1"));
+    QCOMPARE(f.sheet(), QStringLiteral("(-,-)")); // the 1 is not recorded behind the operator's back
+    QVERIFY(f.shown("lblMatchNotice"));
+    f.type(QStringLiteral("\b")); // drops the 1, the notice goes
+    QVERIFY(!f.shown("lblMatchNotice"));
+    QCOMPARE(f.w->lblSerie->text(), QStringLiteral("--"));
+    QVERIFY(f.shown("ReprisesLbl")); // the innings count is back in its place
+    f.type(QStringLiteral("2\n"));
+    QCOMPARE(f.savedSheet(), QStringLiteral("(2,-)"));
+}
+
+void TstWindowMatch::refusedRun_inEqualizingInning_neverEndsTheMatch()
+{
+    MatchFixture f;
+    f.startMatch("Distance1=10\r\nDistance2=10\r\n");
+    f.play({5, 5, 5}); // player 1 made 10: player 2's equalizing run
+    QCOMPARE(int(f.w->matchState().phase), int(MatchPhase::Equalizing));
+    f.type(QStringLiteral("7\n"));
+    QCOMPARE(f.savedSheet(), QStringLiteral("(5,5) (5,-)"));
+    QCOMPARE(int(f.w->matchState().phase), int(MatchPhase::Equalizing));
+    QVERIFY(!f.shown("lblMatchResult"));
+    f.type(QStringLiteral("5\n"));
+    QVERIFY(f.w->matchState().finished());
+    QCOMPARE(f.w->matchState().winner, -1); // the draw it was
+}
+
+void TstWindowMatch::refusedPoint_plusAndRemotePlus()
+{
+    MatchFixture f;
+    f.startMatch("Distance1=5\r\nDistance2=5\r\n");
+    f.type(QStringLiteral("5+"));
+    QCOMPARE(f.w->Serie->Points(), 5);
+    QCOMPARE(f.lbl("lblMatchNotice")->text(), QStringLiteral("Série impossible : reste 5"));
+    f.key(Qt::Key_Return);
+    QCOMPARE(f.sheet(), QStringLiteral("(-,-)"));
+    f.type(QStringLiteral("-"));
+    QVERIFY(!f.shown("lblMatchNotice"));
+    f.key(Qt::Key_Left); // the remote's Plus 1 (VK 37)
+    QCOMPARE(f.w->Serie->Points(), 5);
+    f.key(Qt::Key_Left);
+    QVERIFY(f.shown("lblMatchNotice"));
+    f.w->btnSetSerie->click();
+    QCOMPARE(f.sheet(), QStringLiteral("(-,-)"));
+    f.w->btnDec->click(); // the buttons correct the run as the keys do
+    QVERIFY(!f.shown("lblMatchNotice"));
+    f.w->btnAdd->click();
+    f.key(Qt::Key_Return);
+    QCOMPARE(f.savedSheet(), QStringLiteral("(5,-)"));
+}
+
+void TstWindowMatch::backspaceAfterRefusal_neverTakesBackARecordedRun()
+{
+    MatchFixture f;
+    f.startMatch("Distance1=5\r\nDistance2=5\r\n");
+    f.play({3});
+    f.type(QStringLiteral("7")); // player 2
+    f.type(QStringLiteral("\b"));
+    QVERIFY(!f.shown("lblMatchNotice"));
+    QCOMPARE(f.savedSheet(), QStringLiteral("(3,-)"));
+    QVERIFY(!f.w->Joueur1());
+    f.type(QStringLiteral("\b")); // now Backspace is the undo it always was
+    QCOMPARE(f.savedSheet(), QStringLiteral("(-,-)"));
+}
+
+void TstWindowMatch::end_nobodyToPlay_undoGivesTheTurnBack()
+{
+    MatchFixture f;
+    f.startMatch("Distance1=5\r\nDistance2=3\r\n");
+    TMainFrm &w = *f.w;
+    f.play({2, 3});
+    QVERIFY(w.matchState().finished());
+    for (TRectangle *r : {w.Rectangle1, w.Rectangle2}) {
+        QCOMPARE(r->fill(), w.ColorFond);
+        QVERIFY(!r->strokeSolid());
+    }
+    QCOMPARE(w.Nom1Lbl->fontColor(), w.color1);
+    QCOMPARE(w.Nom2Lbl->fontColor(), w.color2);
+    const QRgb neutral = w.RectangleSerieLbl->fill();
+    QVERIFY(neutral != w.color1 && neutral != w.color2);
+    f.type(QStringLiteral("1")); // refused: the cue, then the neutral colour again
+    QTRY_COMPARE(w.RectangleSerieLbl->fill(), neutral);
+    // A restart finds nobody to play either.
+    f.w.reset();
+    f.startMatch({});
+    QCOMPARE(f.w->Rectangle1->fill(), f.w->ColorFond);
+    QCOMPARE(f.w->Rectangle2->fill(), f.w->ColorFond);
+    f.type(QStringLiteral("\b")); // the undo of player 2's run reopens the match
+    QVERIFY(!f.w->matchState().finished());
+    QCOMPARE(f.w->Rectangle2->fill(), f.w->color2);
+    QVERIFY(f.w->Rectangle2->strokeSolid());
+    QCOMPARE(f.w->Rectangle1->fill(), f.w->ColorFond);
+    QCOMPARE(f.w->RectangleSerieLbl->fill(), f.w->color2);
+    QCOMPARE(f.w->Nom2Lbl->fontColor(), 0xFF000000u);
+}
+
+void TstWindowMatch::gridEdit_refusedWithReason_data()
+{
+    QTest::addColumn<std::vector<int>>("runs");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("past the distance")
+        << std::vector<int>{4, 3, 3} << 1 << 1 << "9" << "La distance d'Alice est 10 : 13 la dépasse de 3.";
+    QTest::newRow("into an inning after the end")
+        << std::vector<int>{5, 3, 5, 2} << 2 << 1 << "4"
+        << "Le match s'est terminé à la reprise 2 : la reprise 3 ne peut plus être modifiée.";
+}
+
+void TstWindowMatch::gridEdit_refusedWithReason()
+{
+    QFETCH(std::vector<int>, runs);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    MatchFixture f;
+    f.writeIni("[JOUEURS]\r\njoueur1=Alice\r\njoueur2=Bruno\r\n[MATCH]\r\nDistance1=10\r\nDistance2=10\r\n");
+    f.startMatch({});
+    f.play(runs);
+    const QString sheet = f.savedSheet();
+    const QString banner = f.shown("lblMatchResult") ? f.lbl("lblMatchResult")->text() : QString();
+    const QString totals = f.w->Total1Lbl->text() + QLatin1Char('/') + f.w->Moyenne1Lbl->text();
+    f.w->btnAffichTabTools->click();
+    const QModelIndex cell = f.w->gridModel->index(row, column);
+    const QString before = f.w->gridModel->data(cell).toString();
+    QVERIFY(!f.w->gridModel->setData(cell, text));
+    QCOMPARE(f.dialogs.count(), 1);
+    QCOMPARE(int(f.dialogs.last()->kind), int(DlgKind::Error));
+    QCOMPARE(f.dialogs.last()->text, message);
+    QCOMPARE(f.savedSheet(), sheet);
+    QCOMPARE(f.w->gridModel->data(cell).toString(), before); // the cell keeps its value
+    QCOMPARE(f.w->Total1Lbl->text() + QLatin1Char('/') + f.w->Moyenne1Lbl->text(), totals);
+    QCOMPARE(f.shown("lblMatchResult") ? f.lbl("lblMatchResult")->text() : QString(), banner);
+}
+
+void TstWindowMatch::gridEdit_endingEarlier_showsEnd_andAsksAboutLaterRuns_data()
+{
+    QTest::addColumn<bool>("egalisation");
+    QTest::addColumn<DlgButton>("answer");
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("question");
+    const QString withEq = QStringLiteral("Le match se termine maintenant à la reprise 2.\nCe qui a été saisi après la fin "
+                                          "(les reprises 3 à 4) ne compte pas dans le résultat.\nLe supprimer de la feuille ?");
+    QTest::newRow("Oui: the innings after the end go")
+        << true << DlgButton::Yes << "(3,1) (7,2) (-,-)" << withEq;
+    QTest::newRow("Non: they stay, out of the result") << true << DlgButton::No << "(3,1) (7,2) (2,1) (0,-)" << withEq;
+    QTest::newRow("no equalizing: player 2's run of that inning goes too")
+        << false << DlgButton::Yes << "(3,1) (7,-)"
+        << QStringLiteral("Le match se termine maintenant à la reprise 2.\nCe qui a été saisi après la fin (la série de "
+                          "Bruno à la reprise 2 et les reprises 3 à 4) ne compte pas dans le résultat.\nLe supprimer de "
+                          "la feuille ?");
+}
+
+void TstWindowMatch::gridEdit_endingEarlier_showsEnd_andAsksAboutLaterRuns()
+{
+    QFETCH(bool, egalisation);
+    QFETCH(DlgButton, answer);
+    QFETCH(QString, sheet);
+    QFETCH(QString, question);
+    MatchFixture f;
+    f.writeIni("[JOUEURS]\r\njoueur1=Alice\r\njoueur2=Bruno\r\n[MATCH]\r\nDistance1=10\r\nDistance2=10\r\nEgalisation="
+               + QByteArray(egalisation ? "1" : "0") + "\r\n");
+    f.startMatch({});
+    f.play({3, 1, 4, 2, 2, 1, 0});
+    QVERIFY(!f.w->matchState().finished());
+    f.w->btnAffichTabTools->click();
+    f.dialogs.answers = {answer};
+    QVERIFY(f.w->gridModel->setData(f.w->gridModel->index(1, 1), QStringLiteral("7"))); // 3 + 7: the distance
+    QVERIFY(f.w->matchState().finished());
+    QCOMPARE(f.w->matchState().endRow, 1);
+    QVERIFY(f.shown("lblMatchResult"));
+    QTRY_COMPARE(f.dialogs.count(), 1);
+    QCOMPARE(f.dialogs.last()->text, question);
+    QCOMPARE(int(*f.dialogs.last()->defaultButton), int(DlgButton::No));
+    QCOMPARE(f.savedSheet(), sheet);
+    QVERIFY(f.w->matchState().finished()); // the result stays either way
+    QCOMPARE(f.w->matchState().winner, 0);
+    f.w->btnAffichTabFeuille->click();
+    if (answer == DlgButton::Yes) {
+        QCOMPARE(f.w->Total1Lbl->text(), QStringLiteral("10"));
+        f.type(QStringLiteral("\b")); // the undo of the run that ended it reopens the match
+        QVERIFY2(!f.w->matchState().finished(), qPrintable(f.sheet()));
+    }
+}
+
+void TstWindowMatch::automaticExtension_atZero_spentShownAndSaved()
+{
+    MatchFixture f;
+    f.startMatch("TempsCoup=30\r\nProlongations=2\r\n");
+    auto *check = f.w->findChild<QCheckBox *>(QStringLiteral("CheckProlongationAuto"));
+    QVERIFY(check && !check->isChecked());
+    check->setChecked(true);
+    QVERIFY(f.iniText().contains(QLatin1String("ProlongationAuto=1")));
+    f.timingOnRunning();
+    f.clockMs += 29900;
+    f.w->ShotClockTick();
+    QCOMPARE(f.w->matchView().extensionsLeft[0], 2);
+    f.clockMs += 300; // the time reaches 0 between two ticks
+    f.w->ShotClockTick();
+    QCOMPARE(f.lbl("lblShotClock")->text(), QStringLiteral("30"));
+    QCOMPARE(f.lbl("lblProlongations1")->text(), QStringLiteral("prolongations : 1"));
+    QCOMPARE(f.lbl("lblMatchNotice")->text(), QStringLiteral("Prolongation automatique"));
+    QVERIFY(f.iniText().contains(QLatin1String("ProlongationsUtilisees1=1")));
+    QVERIFY(!f.sounds.contains(QStringLiteral("expired")));
+    f.clockMs += 30000; // one per shot: now the time runs out
+    f.w->ShotClockTick();
+    QCOMPARE(f.lbl("lblShotClock")->text(), QStringLiteral("0"));
+    QVERIFY(f.sounds.contains(QStringLiteral("expired")));
+    QCOMPARE(f.w->matchView().extensionsLeft[0], 1);
+    // Switched off: the time runs out with extensions left.
+    check->setChecked(false);
+    QVERIFY(f.iniText().contains(QLatin1String("ProlongationAuto=0")));
+    f.key(Qt::Key_Return);
+    f.clockMs += 31000;
+    f.w->ShotClockTick();
+    QCOMPARE(f.w->matchView().extensionsLeft[1], 2);
+    QCOMPARE(f.lbl("lblShotClock")->text(), QStringLiteral("0"));
+}
+
+void TstWindowMatch::oldMatchSection_keptByteForByte()
+{
+    MatchFixture f;
+    const QByteArray section = "[MATCH]\r\nDiscipline=3 bandes\r\nDistance1=30\r\nDistance2=30\r\nLimiteReprises=0\r\n"
+                               "Egalisation=1\r\nTempsCoup=30\r\nAlerteCoup=10\r\nProlongations=3\r\nSon=1\r\n"
+                               "ProlongationsUtilisees1=1\r\nProlongationsUtilisees2=0\r\n";
+    f.writeIni("[REMOTE]\r\nKeyProlongation=115\r\n" + section);
+    f.startMatch({});
+    QCOMPARE(f.w->matchSettings().tempsCoup, 30); // the club's values, not the new preset's
+    f.play({3, 4});
+    f.w.reset(); // the settings are written at the shut-down
+    const QByteArray ini = f.iniText().toLatin1();
+    const qsizetype at = ini.indexOf("[MATCH]");
+    QVERIFY(at >= 0);
+    QCOMPARE(ini.mid(at, section.size()), section);
+    const QByteArray rest = ini.mid(at + section.size()); // the next section, after a blank line
+    QVERIFY2(rest.isEmpty() || rest.startsWith("\r\n["), rest.constData());
+}
+
 void TstWindowMatch::end_showsBanner_data()
 {
     QTest::addColumn<QByteArray>("settings");
@@ -123,7 +425,7 @@ void TstWindowMatch::end_showsBanner_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("points");
     QTest::newRow("handicap: player 2 makes the shorter distance")
-        << QByteArray("Distance1=10\r\nDistance2=4\r\n") << std::vector<int>{3, 4} << "Victoire de Ana" << "0 – 2";
+        << QByteArray("Distance1=10\r\nDistance2=4\r\n") << std::vector<int>{3, 4} << "Victoire d'Ana" << "0 – 2";
     QTest::newRow("equalizing run short: player 1 wins")
         << QByteArray("Distance1=5\r\nDistance2=5\r\n") << std::vector<int>{5, 2} << "Victoire de Zoé" << "2 – 0";
     QTest::newRow("equalizing run reaches: draw")
@@ -131,7 +433,7 @@ void TstWindowMatch::end_showsBanner_data()
     QTest::newRow("no equalizing: ends on player 1's run")
         << QByteArray("Distance1=5\r\nDistance2=5\r\nEgalisation=0\r\n") << std::vector<int>{5} << "Victoire de Zoé" << "2 – 0";
     QTest::newRow("limit: higher share wins")
-        << QByteArray("Distance1=20\r\nDistance2=10\r\nLimiteReprises=1\r\n") << std::vector<int>{9, 5} << "Victoire de Ana" << "0 – 2";
+        << QByteArray("Distance1=20\r\nDistance2=10\r\nLimiteReprises=1\r\n") << std::vector<int>{9, 5} << "Victoire d'Ana" << "0 – 2";
 }
 
 void TstWindowMatch::end_showsBanner()
@@ -151,6 +453,13 @@ void TstWindowMatch::end_showsBanner()
     QVERIFY2(text.contains(title), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("Points de match : ") + points), qPrintable(text));
     QVERIFY(text.contains(QLatin1String("Moyennes : ")));
+    // The same words for the print program and the club's pages.
+    const LiveSnapshot live = f.w->liveSnapshot();
+    QVERIFY(live.match.result);
+    QCOMPARE(live.match.result->text, title);
+    f.w->btnPrint->click();
+    QCOMPARE(IniFile(f.path(QStringLiteral("tmp.ini"))).readString(QStringLiteral("MATCH"), QStringLiteral("Resultat"), {}),
+             title);
 }
 
 void TstWindowMatch::equalizingInning_showsNotice()
@@ -331,21 +640,26 @@ void TstWindowMatch::matchSection_changesAppliedAndSaved()
     QVERIFY(combo && d1 && temps && prolong);
     QCOMPARE(combo->currentText(), QStringLiteral("Libre"));
     emit combo->activated(combo->findText(QStringLiteral("3 bandes")));
-    QCOMPARE(temps->value(), 30);
+    QCOMPARE(temps->value(), 40);
     QCOMPARE(prolong->value(), 3);
     d1->setValue(15);
     QCOMPARE(combo->currentText(), QStringLiteral("3 bandes")); // a distance is no preset field
     QCOMPARE(f.w->matchSettings().distance[0], 15);
     QCOMPARE(f.lbl("lblReste1")->text(), QStringLiteral("reste 15"));
     QVERIFY(f.iniText().contains(QLatin1String("Distance1=15")));
-    temps->setValue(40);
+    d1->setValue(40); // a match to 40 points: 4 extensions, still the preset
+    QCOMPARE(prolong->value(), 4);
+    QCOMPARE(combo->currentText(), QStringLiteral("3 bandes"));
+    QVERIFY(f.iniText().contains(QLatin1String("Prolongations=4")));
+    temps->setValue(45);
     QCOMPARE(combo->currentText(), QStringLiteral("Personnalisé"));
     const QString ini = f.iniText();
-    QVERIFY(ini.contains(QLatin1String("TempsCoup=40")));
+    QVERIFY(ini.contains(QLatin1String("TempsCoup=45")));
     QVERIFY(ini.contains(QLatin1String("KeyProlongation=115")));
+    QVERIFY(!ini.contains(QLatin1String("ProlongationAuto"))); // the option was never set
     f.w.reset();
     f.startMatch({});
-    QCOMPARE(f.w->matchSettings().tempsCoup, 40);
+    QCOMPARE(f.w->matchSettings().tempsCoup, 45);
     QCOMPARE(f.w->findChild<QComboBox *>(QStringLiteral("ComboDiscipline"))->currentText(), QStringLiteral("Personnalisé"));
 }
 

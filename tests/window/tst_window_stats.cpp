@@ -14,8 +14,8 @@ private slots:
         const QLocale c = QLocale::c();
         QTest::newRow("empty sheet, C") << c << std::vector<int>{} << true
                                         << QStringList{"", "0.000", "", "", "0.000", "", "--", ""};
-        QTest::newRow("empty sheet, French keeps the full stop")
-            << fr << std::vector<int>{} << true << QStringList{"", "0.000", "", "", "0.000", "", "--", ""};
+        QTest::newRow("empty sheet, French: the comma of every other average")
+            << fr << std::vector<int>{} << true << QStringList{"", "0,000", "", "", "0,000", "", "--", ""};
         QTest::newRow("10 in 3 and 5 in 2, French")
             << fr << std::vector<int>{5, 2, 3, 3, 2} << true
             << QStringList{"10", "3,333", "5 (2)", "5", "2,500", "(3) 3", "3", "3,000"};

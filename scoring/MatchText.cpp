@@ -1,0 +1,80 @@
+#include "MatchText.h"
+
+#include <QStringList>
+
+namespace {
+
+// The letters of `text` without their accents, in lower case: "Hélène" gives "helene".
+QString bare(const QString &text)
+{
+    QString out;
+    for (const QChar c : text.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            out += c.toLower();
+    return out;
+}
+
+// First names whose h is mute in French usage ("d'Hélène", "d'Hugo"); a name that is not
+// here keeps "de" ("de Hans", "de Hakim"): an aspirated or foreign h is never elided.
+bool muteH(const QString &firstName)
+{
+    static const QStringList names{
+        QStringLiteral("helene"),   QStringLiteral("heloise"),  QStringLiteral("henri"),
+        QStringLiteral("henriette"), QStringLiteral("hector"),  QStringLiteral("herve"),
+        QStringLiteral("hermine"),  QStringLiteral("hilaire"),  QStringLiteral("hippolyte"),
+        QStringLiteral("honore"),   QStringLiteral("honorine"), QStringLiteral("horace"),
+        QStringLiteral("hortense"), QStringLiteral("hubert"),   QStringLiteral("hugo"),
+        QStringLiteral("hugues"),   QStringLiteral("huguette"), QStringLiteral("hyacinthe"),
+    };
+    return names.contains(firstName);
+}
+
+bool elides(const QString &name)
+{
+    const QString n = bare(name.trimmed());
+    if (n.isEmpty())
+        return false;
+    const QChar c = n.at(0);
+    if (QStringLiteral("aeiouyœæ").contains(c))
+        return true;
+    if (c != QLatin1Char('h'))
+        return false;
+    // The first name, before a space or a hyphen: "Hélène-Marie", "Hugo Martin".
+    const QString first = n.section(QLatin1Char(' '), 0, 0).section(QLatin1Char('-'), 0, 0);
+    return muteH(first);
+}
+
+} // namespace
+
+QString MatchText::ofName(const QString &name)
+{
+    const QString n = name.trimmed();
+    return elides(n) ? QStringLiteral("d'") + n : QStringLiteral("de ") + n;
+}
+
+QString MatchText::victory(const QString &name)
+{
+    return QStringLiteral("Victoire ") + ofName(name);
+}
+
+QString MatchText::result(const MatchState &st, const QString &name1, const QString &name2)
+{
+    if (!st.finished())
+        return QStringLiteral("Match en cours");
+    if (st.winner < 0)
+        return QStringLiteral("Match nul");
+    return victory(st.winner == 0 ? name1 : name2);
+}
+
+QString MatchText::matchOver()
+{
+    return QStringLiteral("Match terminé");
+}
+
+QString MatchText::runRefused(const MatchState &st)
+{
+    if (st.finished())
+        return matchOver();
+    const std::optional<qint64> left = st.remaining[st.playerToPlay];
+    return QStringLiteral("Série impossible : reste %1").arg(left.value_or(0));
+}
