@@ -333,7 +333,11 @@ xdotool type --delay 30 "$PORT"
 click_at $((X0 + 288 + 68)) $((Y0 + 66 + 22))   # btnprintFeuille, "Envoyer ..."
 received() { ls "$WORK/received"/feuille-*.txt >/dev/null 2>&1; }
 poll 15 "the sheet at the receiving server" received
+# The receiver answers once the sheet is on its disk: "Feuilles enregistrées par le serveur".
+dialog_titled Informations >/dev/null
 shot utilities.png
+keys Return
+poll 10 "the information box to close" no_dialog
 FRAME=$(ls "$WORK/received"/feuille-*.txt | head -n 1)
 cp "$FRAME" "$ARTIFACTS/received.txt"
 case $FRAME in *incomplet*) fail "the receiving server got an incomplete frame" ;; esac
