@@ -6,9 +6,10 @@
 # it: the installed scoreboard offscreen as a user until its backup is written, ZelvanoPrn
 # --pdf, the receiver, the club server until its page answers, then the purge.
 #   tests/packaging/check_arm64.sh [build folder, default build-arm64]
-# The log goes to <build folder>/check-arm64.log. The chroot is made anew from a tarball
-# of the first debootstrap on every run, and taken apart at the end. Root only; it
-# registers qemu's aarch64 interpreter in binfmt_misc when missing (and leaves it there).
+# The log goes to <build folder>/check-arm64.log. The chroot (<build folder>/check) is
+# made anew from a tarball of the first debootstrap on every run and left there for a look
+# until the next one. Root only; it registers qemu's aarch64 interpreter in binfmt_misc
+# when missing (and leaves it there).
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 root=$(pwd)
@@ -64,11 +65,10 @@ install -d -m 755 "$chk/debs" "$chk/src/tests/packaging" "$chk/src/tests/data/pr
 install -m 644 "${debs[@]}" "$chk/debs/"
 install -m 755 tests/packaging/check_packages.sh "$chk/src/tests/packaging/"
 install -m 644 tests/data/printer/sheet.txt "$chk/src/tests/data/printer/"
-say "check tools installed after $(elapsed)"
+say "check tools installed after $(elapsed); check_packages.sh --debs in the chroot"
 
 # --- install with apt, start, purge: the amd64 check, run by the arm64 Debian ----------
 zv_chroot_run "$chk" timeout 3000 bash /src/tests/packaging/check_packages.sh --debs /debs ||
   fail "check_packages.sh --debs in the arm64 chroot"
 
-zv_chroot_remove "$chk" || fail "cannot remove $chk"
 say "arm64 packages checked; $(elapsed)"
