@@ -51,9 +51,11 @@ zv_chroot_run() {
 }
 
 # apt-get install in chroot $1 of the packages that follow; the package lists are fetched
-# again when a package is not in them (a first run, or lists older than the archive).
+# again when a package is not in them (a first run, or lists older than the archive), and
+# an install that an earlier run left half-done is finished first.
 zv_chroot_apt() {
   local dir=$1; shift
+  zv_chroot_run "$dir" dpkg --configure -a </dev/null || return 1
   zv_chroot_run "$dir" apt-get install -y -qq --no-install-recommends "$@" </dev/null ||
     { zv_chroot_run "$dir" apt-get update -qq </dev/null &&
       zv_chroot_run "$dir" apt-get install -y -qq --no-install-recommends "$@" </dev/null; }
