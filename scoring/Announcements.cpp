@@ -210,9 +210,12 @@ Announcement announceAfterChange(const ScoreSnapshot &before, const ScoreSnapsho
     const int runsAfter = after.runsPlayed[0] + after.runsPlayed[1];
     const bool endedNow = after.phase == MatchPhase::Finished && before.phase != MatchPhase::Finished;
 
-    if (runsAfter == runsBefore + 1) {
-        // A validation: the run of whoever has one run more.
-        const int p = after.runsPlayed[0] > before.runsPlayed[0] ? 0 : 1;
+    const bool runsAdded = runsAfter > runsBefore && after.runsPlayed[0] >= before.runsPlayed[0]
+        && after.runsPlayed[1] >= before.runsPlayed[1];
+    if (runsAdded) {
+        // A validation (or two so close that the scoreboard changed once): the last run. Player
+        // 1 opens every inning, so they played last when they have one run more than player 2.
+        const int p = after.runsPlayed[0] > after.runsPlayed[1] ? 0 : 1;
         if (!after.lastRun[p])
             return a;
         QStringList phrases;
@@ -241,8 +244,8 @@ Announcement announceAfterChange(const ScoreSnapshot &before, const ScoreSnapsho
         || before.totals[1] != after.totals[1] || before.lastRun[0] != after.lastRun[0]
         || before.lastRun[1] != after.lastRun[1];
     if (sheetChanged) {
-        // Taken back, changed in the grid, a new match, a sheet read back: nothing of what
-        // was about to be said is true any more, and nothing new is said.
+        // Taken back, changed in the grid, a new match: nothing of what was about to be
+        // said is true any more, and nothing new is said.
         a.action = Announcement::Cancel;
         return a;
     }

@@ -93,10 +93,11 @@ struct Announcement {
     AnnouncementKind kind = AnnouncementKind::Score;
 };
 
-// One validation (one run more on the sheet): its run and score, then the next player, the
-// equalizing inning or the end of the match with its result, in one announcement. A match
-// that ends without a new run (a grid edit, new settings): its result. Any other change of
-// the runs (one taken back or changed in the grid, a new match, a sheet read back): Cancel.
+// A validation (one run more on the sheet; of two validations between two looks, the
+// last): its run and score, then the next player, the equalizing inning or the end of the
+// match with its result, in one announcement. A match that ends without a new run (a grid
+// edit, new settings): its result. Any other change of the runs (one taken back or changed
+// in the grid, a new match): Cancel.
 // The shot clock entering its warning: the seconds left, at once. Anything else (names,
 // times): Nothing.
 Announcement announceAfterChange(const ScoreSnapshot &before, const ScoreSnapshot &after,

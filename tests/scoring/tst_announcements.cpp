@@ -290,8 +290,8 @@ void TestAnnouncements::afterChange_data()
                                                << score << "";
     QTest::newRow("a new match empties the sheet") << snap(to50, "38/10 7/-") << snap(to50, "") << cancel << score
                                                    << "";
-    QTest::newRow("a sheet read back: several runs at once") << snap(none, "") << snap(none, "3/4 5/-") << cancel
-                                                             << score << "";
+    QTest::newRow("two validations in one change: the last one")
+        << snap(none, "3/-") << snap(none, "3/4 5/-") << say << score << "Dupont, série de 5, 8 points. À Durand.";
     QTest::newRow("names changed: nothing")
         << snap(none, "3/-") << snap(none, "3/-", QStringLiteral("Ana"), QStringLiteral("Bruno")) << nothing << score
         << "";
