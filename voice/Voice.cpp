@@ -8,6 +8,10 @@
 #include <QMediaDevices>
 #include <QTimer>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#endif
+
 Voice::Voice(MonotonicClock clock, QObject *parent)
     : QObject(parent), m_queue(*this, std::move(clock)), m_latest(std::make_shared<std::atomic<quint64>>(0))
 {
@@ -79,10 +83,16 @@ void Voice::ensureThread()
     m_worker->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     m_thread.setObjectName(QStringLiteral("voice"));
-    m_thread.start(QThread::LowPriority);
+    m_thread.start();
     // The engine starts as soon as the voice is on, so a missing engine is told then, not
     // at the first validation.
     QMetaObject::invokeMethod(m_worker, [this] {
+#ifdef Q_OS_LINUX
+        // Below the window's thread: a validation never waits for a synthesis to yield the
+        // processor (QThread's priorities do nothing under Linux's default policy; a nice
+        // value does, per thread).
+        setpriority(PRIO_PROCESS, 0, 10);
+#endif
         const QString error = SpeechSynth::initialize();
         if (!error.isEmpty())
             QMetaObject::invokeMethod(this, [this, error] { report(error); }, Qt::QueuedConnection);
