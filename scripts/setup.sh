@@ -13,7 +13,8 @@ run_pkgs=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-qpa-
 package_pkgs=(dpkg-dev)
 test_pkgs=(xvfb xauth xdotool imagemagick poppler-utils clang libclang-rt-14-dev
            postgresql chromium chromium-driver sqlite3
-           fakeroot lintian appstream desktop-file-utils curl sox)
+           fakeroot lintian appstream desktop-file-utils curl sox
+           pulseaudio pulseaudio-utils)
 case $what in
   run) pkgs=("${run_pkgs[@]}") ;;
   package) pkgs=("${run_pkgs[@]}" "${package_pkgs[@]}") ;;

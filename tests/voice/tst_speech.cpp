@@ -1,11 +1,15 @@
-// Real speech, with espeak-ng as the setup installs it and no audio device: announcements
-// spoken into WAV files that sox finds long enough and far from silent, numbers read in the
-// voice's language, the voice's thread replacing a stale announcement, and a missing
-// engine reported once, in French, while the voice stays silent.
+// Real speech, with espeak-ng as the setup installs it: announcements spoken into WAV files
+// that sox finds long enough and far from silent, numbers read in the voice's language, the
+// voice's thread replacing a stale announcement with no audio device, a missing engine
+// reported once, in French, while the voice stays silent, and real playback on a sound
+// server of the test's own (PulseAudio with a null sink), where a new announcement stops
+// the one playing at once.
 #include "SpeechSynth.h"
 #include "Voice.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
+#include <QThread>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -59,6 +63,74 @@ QString announcement(VoiceLanguage language, const QString &name2)
     return announceAfterChange(before, after, Announcements(language)).text;
 }
 
+// A PulseAudio server of the test's own with one null sink: a sound card that plays
+// nowhere, and tells which streams are open.
+struct PulseServer {
+    QTemporaryDir dir;
+    QProcess server;
+    QString error;
+
+    QString socket() const { return dir.filePath(QStringLiteral("native")); }
+    QProcessEnvironment clientEnvironment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + socket());
+        env.insert(QStringLiteral("HOME"), dir.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.filePath(QStringLiteral("run")));
+        return env;
+    }
+    bool start()
+    {
+        const QString exe = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
+        if (exe.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty()) {
+            error = QStringLiteral("pulseaudio or pactl is missing: scripts/setup.sh test installs them");
+            return false;
+        }
+        QDir(dir.path()).mkpath(QStringLiteral("run"));
+        QFile::setPermissions(dir.filePath(QStringLiteral("run")), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                        | QFileDevice::ExeOwner);
+        server.setProcessEnvironment(clientEnvironment());
+        server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server.start(exe, {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+                           QStringLiteral("--use-pid-file=no"), QStringLiteral("--log-level=error"),
+                           QStringLiteral("--load=module-null-sink sink_name=zelvano"),
+                           QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=") + socket()});
+        server.waitForStarted(5000);
+        QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired() && server.state() == QProcess::Running) {
+            if (QFile::exists(socket()) && pactl({QStringLiteral("info")}).contains("Server Name"))
+                return true;
+            QThread::msleep(50);
+        }
+        error = QStringLiteral("the sound server did not start");
+        return false;
+    }
+    QByteArray pactl(const QStringList &args) const
+    {
+        QProcess p;
+        p.setProcessEnvironment(clientEnvironment());
+        p.start(QStringLiteral("pactl"), args);
+        p.waitForFinished(5000);
+        return p.readAllStandardOutput();
+    }
+    // The playing streams' numbers.
+    QStringList streams() const
+    {
+        QStringList ids;
+        for (const QByteArray &line : pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")}).split('\n'))
+            if (!line.trimmed().isEmpty())
+                ids << QString::fromLatin1(line.split('\t').value(0));
+        return ids;
+    }
+    ~PulseServer()
+    {
+        server.terminate();
+        if (!server.waitForFinished(5000))
+            server.kill();
+        server.waitForFinished(2000);
+    }
+};
+
 } // namespace
 
 class TestSpeech : public QObject {
@@ -72,6 +144,7 @@ private slots:
     void voice_speaksOnItsThreadWithNoAudioDevice();
     void voice_newAnnouncementDropsTheOneBeingSynthesised();
     void missingEngineData_reportedOnceInFrench_voiceSilent();
+    void soundServer_playsToTheEnd_newAnnouncementStopsTheOldAtOnce();
 };
 
 void TestSpeech::initTestCase()
@@ -208,11 +281,58 @@ void TestSpeech::missingEngineData_reportedOnceInFrench_voiceSilent()
     QVERIFY(p.waitForFinished(30000));
     const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(p.exitCode(), 0);
-    QCOMPARE(lines,
-             (QStringList{QStringLiteral("unavailable: La voix est indisponible : les données du moteur de synthèse "
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.at(0), QStringLiteral("unavailable: La voix est indisponible : les données du moteur de synthèse "
                                          "vocale espeak-ng sont introuvables (paquet espeak-ng-data). Le tableau "
-                                         "continue sans la voix."),
-                          QStringLiteral("played: heard=0")}));
+                                         "continue sans la voix."));
+    QVERIFY2(lines.at(1).startsWith(QLatin1String("played 1: heard=0 ")), qPrintable(lines.at(1)));
+}
+
+void TestSpeech::soundServer_playsToTheEnd_newAnnouncementStopsTheOldAtOnce()
+{
+    PulseServer pulse;
+    QVERIFY2(pulse.start(), qPrintable(pulse.error));
+    QString longText; // about half a minute of speech
+    for (int i = 1; i <= 12; ++i)
+        longText += QStringLiteral("Dupont, série de %1, %2 points. ").arg(i).arg(i * 7);
+    const QString second = QStringLiteral("Victoire de Dupont, 50 à 43.");
+    QProcess p;
+    p.setProcessEnvironment(pulse.clientEnvironment());
+    p.start(QStringLiteral(ZV_VOICE_DRIVER), {QStringLiteral("fr"), longText, second});
+    QVERIFY(p.waitForStarted());
+    QStringList lines;
+    auto waitLine = [&](const QString &start) {
+        QDeadlineTimer deadline(20000);
+        while (!deadline.hasExpired()) {
+            while (p.canReadLine())
+                lines << QString::fromUtf8(p.readLine()).trimmed();
+            for (const QString &l : lines)
+                if (l.startsWith(start))
+                    return l;
+            p.waitForReadyRead(100);
+        }
+        return QString();
+    };
+    // The first one plays: one stream on the server.
+    const QString first = waitLine(QStringLiteral("audio 1: "));
+    QVERIFY2(!first.isEmpty(), qPrintable(lines.join(QLatin1Char('|'))));
+    QVERIFY(first.section(QLatin1Char(' '), 2).toInt() > 20000);
+    QStringList streams;
+    QTRY_VERIFY_WITH_TIMEOUT((streams = pulse.streams()).size() == 1, 3000);
+    const QString firstStream = streams.at(0);
+    // 300 ms later the second one comes: the first stream is gone, one other plays.
+    QVERIFY(!waitLine(QStringLiteral("audio 2: ")).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT((streams = pulse.streams()).size() == 1 && streams.at(0) != firstStream, 1000);
+    QVERIFY(p.waitForFinished(20000));
+    lines << QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QString played = waitLine(QStringLiteral("played 2: "));
+    QVERIFY2(played.startsWith(QLatin1String("played 2: heard=1 ")), qPrintable(lines.join(QLatin1Char('|'))));
+    // Played to its end (about 2.4 s of speech), long before the first one would have ended.
+    const int ms = played.section(QLatin1Char(' '), 3).toInt();
+    QVERIFY2(ms > 2000 && ms < 8000, qPrintable(played));
+    for (const QString &l : lines)
+        QVERIFY2(!l.startsWith(QLatin1String("played 1")), qPrintable(l));
+    QTRY_VERIFY_WITH_TIMEOUT(pulse.streams().isEmpty(), 3000);
 }
 
 QTEST_GUILESS_MAIN(TestSpeech)
