@@ -103,6 +103,7 @@ TMainFrm::TMainFrm(TMainFrmEnv env, QWidget *parent) : QWidget(parent), m_env(st
     buildSaveNotice();
     connectHandlers();
     buildLiveUi();
+    buildVoiceUi();
     RectangleFondTab->installEventFilter(this);
     qApp->installEventFilter(this);
     if (m_env.runFormCreate)
@@ -252,6 +253,7 @@ void TMainFrm::FeuilleAfterPost()
 {
     UpdateStats();
     liveChanged();
+    voiceChanged();
     try {
         Feuille->saveToFile(BackupBin);
     } catch (const AppError &e) {
@@ -292,10 +294,10 @@ void TMainFrm::reportUnshownSaveError(const QString &thrown)
 
 void TMainFrm::guard(const std::function<void()> &f)
 {
-    // Whatever the handler changed goes to the club server once it has returned.
+    // Whatever the handler changed goes to the club server and the voice once it has returned.
     struct Publish {
         TMainFrm *w;
-        ~Publish() { w->liveChanged(); }
+        ~Publish() { w->liveChanged(); w->voiceChanged(); }
     } publish{this};
     QString message;
     {

@@ -22,6 +22,7 @@
 //   FeuilleMain2_time.cpp     time controls
 //   FeuilleMain2_records.cpp  settings file, history, print hand-off, network sending
 //   FeuilleMain2_live.cpp     live publishing to the club server ("Club :", header indicator)
+//   FeuilleMain2_voice.cpp    the voice ("Voix :"): a snapshot after every change, to voice/
 #include "Dialogs.h"
 #include "Feuille2_serie.h"
 #include "InningsTable.h"
@@ -59,6 +60,9 @@ class IniFile;
 class QTimer;
 class QVBoxLayout;
 class MatchUi;
+class Voice;
+class VoiceUi;
+struct VoiceSettings;
 
 // A rectangle with a fill and a border, drawn by itself (panels and background).
 class TRectangle : public QWidget {
@@ -280,6 +284,10 @@ public:
     MatchView matchView() const;
     void btnProlongationClick(QObject *Sender);   // F4 and the remote's "Prolongation"
     void ShotClockTick();                         // the shot clock's display timer
+    // --- the voice (FeuilleMain2_voice.cpp); silent while the settings have no "VOIX" -----
+    Voice *voice() const;
+    void voiceChanged();  // something may have changed: looked at once the handler returns
+    void voiceFlush();    // looks now and queues what the change calls for
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -367,4 +375,9 @@ private:
     void readMatchIni(const IniFile &ini);
     void writeMatchIni(IniFile &ini);
     void writePrintMatchFile(const QString &printFile);
+    VoiceUi *m_voice = nullptr; // a child QObject: the voice, its controls and last snapshot
+    void buildVoiceUi();
+    void readVoiceIni(const IniFile &ini);
+    void applyVoice(const VoiceSettings &s);
+    void voiceFieldChanged();
 };

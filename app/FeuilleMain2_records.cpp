@@ -44,6 +44,7 @@ void TMainFrm::ReadIni()
     btnClockSum->setChecked(mode == 2);
     readClubSettings(ini);
     readMatchIni(ini);
+    readVoiceIni(ini);
 }
 
 void TMainFrm::WriteIni()

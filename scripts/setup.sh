@@ -15,11 +15,13 @@ if [ "$what" = deps ]; then print=yes; what=${2:-test}; fi
 run_pkgs=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-qpa-plugins
           libgl-dev fonts-dejavu-core libxcb-xkb-dev
           qt6-multimedia-dev qt6-websockets-dev qt6-httpserver-dev
-          libqt6sql6-sqlite libqt6sql6-psql)
+          libqt6sql6-sqlite libqt6sql6-psql
+          pkg-config libespeak-ng-dev espeak-ng-data)
 package_pkgs=(dpkg-dev file)   # file: CPack's dpkg-shlibdeps step needs it
 test_pkgs=(xvfb xauth xdotool imagemagick poppler-utils clang libclang-rt-14-dev
            postgresql chromium chromium-driver sqlite3
-           fakeroot lintian appstream desktop-file-utils curl)
+           fakeroot lintian appstream desktop-file-utils curl sox
+           pulseaudio pulseaudio-utils)
 arm64_pkgs=(debootstrap qemu-user-static)
 case $what in
   run) pkgs=("${run_pkgs[@]}") ;;

@@ -87,9 +87,10 @@ has zelvano || fail "no zelvano package"
 has zelvano-receiver || fail "no zelvano-receiver package"
 has zelvano-club || say "no zelvano-club package (the club server is not part of this build)"
 
-# Dependencies come from the binaries: the Qt libraries they link must be there.
+# Dependencies come from the binaries: the Qt libraries they link must be there, and the
+# speech engine (libespeak-ng1 brings its data, espeak-ng-data).
 deps=$(dpkg-deb -f "$debdir"/zelvano_*.deb Depends)
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libc6; do
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libc6 libespeak-ng1; do
   grep -q "\b$lib\b" <<<"$deps" || fail "zelvano does not depend on $lib: $deps"
 done
 
