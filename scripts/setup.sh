@@ -8,7 +8,7 @@ what=${1:-test}
 run_pkgs=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-qpa-plugins
           libgl-dev fonts-dejavu-core libxcb-xkb-dev
           qt6-multimedia-dev qt6-websockets-dev qt6-httpserver-dev
-          libqt6sql6-sqlite libqt6sql6-psql)
+          libqt6sql6-sqlite libqt6sql6-psql libsodium-dev)
 package_pkgs=(dpkg-dev)
 test_pkgs=(xvfb xauth xdotool imagemagick poppler-utils clang libclang-rt-14-dev
            postgresql chromium chromium-driver sqlite3
