@@ -366,8 +366,10 @@ QByteArray competitionPage(const StoredCompetition &s)
                          "<a href=\"/competitions/%1/export.csv\">Export CSV (fédération)</a></p>\n")
               .arg(s.id)
         + QStringLiteral("<p class=\"etat-direct\" data-etat>Connexion au direct…</p>\n");
-    if (!c.settings.tables.isEmpty())
-        body += QStringLiteral("<h2>Tables en direct</h2>\n") + liveTables(c.settings);
+    // Always there (the live connection brings the competition's notices too), shown when
+    // the competition names its tables.
+    body += QStringLiteral("<section class=\"direct\"") + (c.settings.tables.isEmpty() ? QStringLiteral(" hidden") : QString())
+        + QStringLiteral("><h2>Tables en direct</h2>\n") + liveTables(c.settings) + QStringLiteral("</section>\n");
     body += QStringLiteral("<div data-part=\"classements\">\n");
     if (!c.pools.empty())
         body += QStringLiteral("<h2>Poules</h2>\n") + poolsPart(c);
@@ -751,6 +753,9 @@ QByteArray managePage(const Context &ctx, const StoredCompetition &s)
             + QStringLiteral("resultat\" class=\"formulaire resultat-saisie\">") + token(ctx)
             + QStringLiteral("<input type=\"hidden\" name=\"match\" value=\"%1\">\n").arg(f.id) + side(0) + side(1) + extra
             + select(QStringLiteral("Table"), QStringLiteral("table"), tables, m.table)
+            + field(QStringLiteral("Date du match"), QStringLiteral("date"),
+                    (m.date.isValid() ? m.date : QDate::currentDate()).toString(Qt::ISODate),
+                    QStringLiteral(" type=\"date\""))
             + QStringLiteral("<button type=\"submit\">")
             + (r != c.results.end() ? QStringLiteral("Corriger le résultat") : QStringLiteral("Enregistrer le résultat"))
             + QStringLiteral("</button></form>\n")

@@ -850,7 +850,10 @@ HttpAnswer OrganiserSite::organiser(const HttpRequest &r, const QStringList &pat
         error = comp::resultFromScore(*rules, score, comp::drawContext(sc.c, *fx, referee), &result);
         if (!error.isEmpty())
             return refused(QStringLiteral("Match %1 : ").arg(fixture) + error);
-        result.date = QDate::currentDate();
+        const QString dateText = f.value(QStringLiteral("date")).trimmed();
+        result.date = dateText.isEmpty() ? QDate::currentDate() : QDate::fromString(dateText, Qt::ISODate);
+        if (!result.date.isValid() || result.date.year() < 2000 || result.date.year() > 2999)
+            return refused(QStringLiteral("Date du match incorrecte : attendu AAAA-MM-JJ."));
         result.table = table;
         ResultInfo info;
         info.source = QStringLiteral("saisie");
