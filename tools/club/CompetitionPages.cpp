@@ -386,18 +386,27 @@ QByteArray tvPage(const StoredCompetition &s, int seconds)
     const comp::Competition &c = s.c;
     const QString title = competitionTitle(s);
     QString slides;
-    if (c.settings.format != comp::Format::Knockout || c.pools.size() > 0)
-        for (size_t i = 0; i < c.pools.size(); ++i) {
-            const QString name = c.settings.format == comp::Format::RoundRobin ? QStringLiteral("Classement")
-                                                                                : QStringLiteral("Poule ") + comp::poolName(int(i));
-            slides += QStringLiteral("<section class=\"diapo\"><h2>") + e(title) + QStringLiteral(" — ") + e(name)
-                + QStringLiteral("</h2>\n") + standingsTable(c, comp::poolStandings(c, int(i)), e(name), false)
-                + QStringLiteral("</section>\n");
+    // At most 12 lines a slide, so that the type stays large: a long ranking takes several.
+    auto add = [&](const std::vector<comp::StandingLine> &lines, const QString &name) {
+        constexpr size_t perSlide = 12;
+        for (size_t from = 0; from < std::max<size_t>(lines.size(), 1); from += perSlide) {
+            const std::vector<comp::StandingLine> part(lines.begin() + qsizetype(from),
+                                                       lines.begin() + qsizetype(std::min(lines.size(), from + perSlide)));
+            const QString caption = lines.size() > perSlide
+                ? name + QStringLiteral(" (%1–%2)").arg(from + 1).arg(from + part.size())
+                : name;
+            slides += QStringLiteral("<section class=\"diapo\"><h2>") + e(title) + QStringLiteral("</h2>\n")
+                + standingsTable(c, part, e(caption), false) + QStringLiteral("</section>\n");
         }
-    const QString ranking = rankingPart(c);
-    if (!ranking.isEmpty())
-        slides += QStringLiteral("<section class=\"diapo\"><h2>") + e(title) + QStringLiteral("</h2>\n") + ranking
-            + QStringLiteral("</section>\n");
+    };
+    for (size_t i = 0; i < c.pools.size(); ++i)
+        add(comp::poolStandings(c, int(i)), c.settings.format == comp::Format::RoundRobin
+                                                ? QStringLiteral("Classement")
+                                                : QStringLiteral("Poule ") + comp::poolName(int(i)));
+    if (!c.fixtures.empty() && c.settings.format != comp::Format::RoundRobin) {
+        const comp::FinalRanking r = comp::finalRanking(c);
+        add(finalLines(r), r.complete ? QStringLiteral("Classement final") : QStringLiteral("Classement provisoire"));
+    }
     if (slides.isEmpty())
         slides = QStringLiteral("<section class=\"diapo\"><h2>") + e(title)
             + QStringLiteral("</h2>\n<p class=\"vide\">Le tirage n'est pas encore fait.</p></section>\n");
