@@ -417,6 +417,35 @@ private slots:
         QVERIFY(!comps.recordTableResult(row + 1000, sheet, rules, std::nullopt, QString(), QString()).isEmpty());
     }
 
+    // A session lives 12 hours after its last use, on either base; only its hash is
+    // looked up; a new password ends the organiser's sessions.
+    void sessions_expireAfterTwelveIdleHours_data() { drivers(); }
+    void sessions_expireAfterTwelveIdleHours()
+    {
+        openFresh();
+        if (m_spec.isEmpty())
+            return;
+        CompetitionStore comps(m_store);
+        bool created = false;
+        QCOMPARE(comps.setOrganiserPassword(QStringLiteral("Marie"), QStringLiteral("$argon2id$x"), &created), QString());
+        QVERIFY(created);
+        QString error;
+        const auto marie = comps.organiser(QStringLiteral("Marie"), &error);
+        QVERIFY(marie);
+        const qint64 t0 = 1'800'000'000;
+        const qint64 idle = 12 * 3600;
+        QCOMPARE(comps.createSession(marie->id, QStringLiteral("h1"), t0), QString());
+        QVERIFY(comps.session(QStringLiteral("h1"), t0 + idle - 1, idle, &error));   // used: seen again now
+        QVERIFY(comps.session(QStringLiteral("h1"), t0 + 2 * idle - 2, idle, &error));
+        QVERIFY(!comps.session(QStringLiteral("h1"), t0 + 3 * idle, idle, &error));    // idle too long: gone
+        QVERIFY(!comps.session(QStringLiteral("h1"), t0 + 3 * idle - idle, idle, &error));
+        QVERIFY(error.isEmpty());
+        QCOMPARE(comps.createSession(marie->id, QStringLiteral("h2"), t0), QString());
+        QCOMPARE(comps.setOrganiserPassword(QStringLiteral("Marie"), QStringLiteral("$argon2id$y"), &created), QString());
+        QVERIFY(!created);
+        QVERIFY(!comps.session(QStringLiteral("h2"), t0 + 1, idle, &error));
+    }
+
     void playerImport_data()
     {
         QTest::addColumn<QByteArray>("file");

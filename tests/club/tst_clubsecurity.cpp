@@ -3,6 +3,10 @@
 // session cookie's flags, the login throttle, the bounds of POST bodies, and SQL and path
 // tricks in every new parameter.
 #include "ClubProcess.h"
+#include "ClubTestUtil.h"
+#include "CompetitionStore.h"
+#include "SheetParse.h"
+#include "SheetRules.h"
 
 #include <QCryptographicHash>
 #include <QSqlDatabase>
@@ -420,6 +424,67 @@ private slots:
         QVERIFY2(all.startsWith("HTTP/1.1 303"), all.left(200).constData());
         QVERIFY(all.contains("HTTP/1.1 200"));
         QVERIFY(all.contains("MORCEAUX Paul"));
+    }
+
+    // A result a table sent is validated by the organiser (with a session and its token):
+    // the base marks it, the audit names it.
+    void tableResult_validatedByTheOrganiser()
+    {
+        {
+            ClubStore store;
+            QCOMPARE(store.open(m_db), QString());
+            CompetitionStore comps(store);
+            QString error;
+            auto s = comps.load(1, &error);
+            QVERIFY(s);
+            const comp::Fixture f = s->c.fixtures.front();
+            const MatchSettings rules = *comp::fixtureSettings(s->c, f);
+            const ParsedSheet sheet = SheetParse::parse(ClubTest::sheet(QStringLiteral("A"), QStringLiteral("B"),
+                                                                        QStringLiteral("14/03/2026 10:00"),
+                                                                        {{"30", "4"}})).sheets.value(0);
+            QCOMPARE(comps.recordTableResult(comps.fixtureRow(1, f.id, &error), sheet, rules, std::nullopt,
+                                             QStringLiteral("Billard 1"), QStringLiteral("127.0.0.1")),
+                     QString());
+        }
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral("peek")));
+        QVERIFY(q.exec(QStringLiteral("SELECT validated, sheet_id IS NOT NULL FROM results")) && q.next());
+        QCOMPARE(q.value(0).toInt(), 0);
+        QCOMPARE(q.value(1).toInt(), 1);
+        q.finish();
+        QVERIFY(get("/organisation/competitions/1", {session()}).body.contains("à valider"));
+        const Reply r = post("/organisation/competitions/1/valider", "jeton=" + m_token + "&match=1", {session()});
+        QCOMPARE(r.status, 303);
+        QVERIFY(q.exec(QStringLiteral("SELECT validated FROM results")) && q.next());
+        QCOMPARE(q.value(0).toInt(), 1);
+        q.finish();
+        QVERIFY(q.exec(QStringLiteral("SELECT organiser, detail FROM audit WHERE action = 'résultat validé'")) && q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("Marie"));
+        QVERIFY(!get("/competitions/1", {}).body.contains("à valider"));
+    }
+
+    // A client that asks "Expect: 100-continue" gets it, then its form is read.
+    void postBody_afterAContinue()
+    {
+        const QByteArray body = "jeton=" + m_token + "&nom=CONTINUE";
+        QTcpSocket s;
+        s.connectToHost(QHostAddress::LocalHost, m_club.http);
+        QVERIFY(s.waitForConnected(5000));
+        s.write("POST /organisation/joueurs HTTP/1.1\r\nHost: x\r\n" + session()
+                + "\r\nContent-Type: application/x-www-form-urlencoded\r\nExpect: 100-continue\r\nConnection: close\r\n"
+                  "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n");
+        QByteArray got;
+        QElapsedTimer t;
+        t.start();
+        while (!got.contains("\r\n\r\n") && t.elapsed() < 5000 && s.waitForReadyRead(100))
+            got += s.readAll();
+        QVERIFY2(got.startsWith("HTTP/1.1 100 Continue\r\n\r\n"), got.constData());
+        s.write(body);
+        while (s.state() == QAbstractSocket::ConnectedState && t.elapsed() < 10000) {
+            s.waitForReadyRead(100);
+            got += s.readAll();
+        }
+        QVERIFY2(got.contains("HTTP/1.1 303"), got.constData());
+        QVERIFY(get("/organisation/joueurs", {session()}).body.contains("CONTINUE"));
     }
 
     // Five failed logins in a minute from one address: the sixth try is refused, the right
