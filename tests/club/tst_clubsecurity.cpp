@@ -462,6 +462,30 @@ private slots:
         QVERIFY(!get("/competitions/1", {}).body.contains("à valider"));
     }
 
+    // Connections that announce large bodies and send nothing cannot hold the memory:
+    // past 16 MiB of bodies being read, the next is answered 503 at once; once they are
+    // gone, a form is read again.
+    void bodiesInFlight_bounded()
+    {
+        std::vector<std::unique_ptr<QTcpSocket>> holders;
+        const QByteArray head = "POST /organisation/joueurs/import HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; "
+                                "boundary=b\r\nContent-Length: 1048576\r\n\r\n--b";
+        for (int i = 0; i < 16; ++i) {
+            holders.push_back(std::make_unique<QTcpSocket>());
+            holders.back()->connectToHost(QHostAddress::LocalHost, m_club.http);
+            QVERIFY(holders.back()->waitForConnected(5000));
+            holders.back()->write(head);
+            QVERIFY(holders.back()->waitForBytesWritten(5000));
+        }
+        QTest::qWait(200);
+        for (const auto &h : holders)
+            QCOMPARE(h->bytesAvailable(), 0);   // waiting for their bodies
+        QCOMPARE(exchange(m_club.http, head, 5000).status, 503);
+        holders.clear();
+        QTest::qWait(200);
+        QCOMPARE(post("/organisation/joueurs", "jeton=" + m_token + "&nom=APRES", {session()}).status, 303);
+    }
+
     // A client that asks "Expect: 100-continue" gets it, then its form is read.
     void postBody_afterAContinue()
     {

@@ -120,6 +120,7 @@ struct HttpFront::Conn {
     bool answering = false;       // an answer waits to leave; the next request waits for it
     bool closing = false;         // the last answer is written; the connection ends after it
     bool continued = false;       // "100 Continue" sent for this request
+    qint64 bodyReserved = 0;      // this request's share of the bodies being read
 };
 
 HttpFront::HttpFront(Handler handler, Failure failure, SendBudget *budget, Limits limits,
@@ -343,6 +344,12 @@ void HttpFront::process(Conn *c)
                                         .arg(QString::number(limit / 1024)));
             const qint64 whole = end + sep + length;
             if (s->bytesAvailable() < whole) {
+                if (!c->bodyReserved) {
+                    if (m_bodyBytes + length > m_limits.maxBodiesInFlight)
+                        return fail(c, 503, QStringLiteral("Serveur occupé : réessayez dans un instant"));
+                    c->bodyReserved = length;
+                    m_bodyBytes += length;
+                }
                 s->setReadBufferSize(whole + 4);
                 if (expectContinue && !c->continued) {
                     c->continued = true;
@@ -350,6 +357,8 @@ void HttpFront::process(Conn *c)
                 }
                 return;   // the rest of the body is still to come
             }
+            m_bodyBytes -= c->bodyReserved;
+            c->bodyReserved = 0;
             s->read(end + sep);
             request.body = s->read(length);
             s->setReadBufferSize(m_limits.maxHead + 4);
@@ -423,6 +432,7 @@ void HttpFront::drop(Conn *c, bool abort)
 {
     if (!m_conns.removeOne(c))
         return;
+    m_bodyBytes -= c->bodyReserved;
     if (--m_perAddress[c->key] <= 0)
         m_perAddress.remove(c->key);
     QTcpSocket *s = c->socket;

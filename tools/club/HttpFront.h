@@ -71,6 +71,9 @@ public:
         int idleMs = 30000;
         qint64 maxForm = 64 * 1024;
         qint64 maxUpload = 1024 * 1024;
+        // Bodies being read, all connections together: past it a new one gets 503, so
+        // connections announcing large bodies cannot hold the memory.
+        qint64 maxBodiesInFlight = 16 * 1024 * 1024;
     };
     using Handler = std::function<HttpAnswer(const HttpRequest &request)>;
     using Failure = std::function<HttpAnswer(int status, const QString &message)>;
@@ -104,4 +107,5 @@ private:
     QList<Conn *> m_conns;                    // HTTP connections, oldest first
     QHash<QString, int> m_perAddress;         // HTTP connections per address key
     int m_open = 0;
+    qint64 m_bodyBytes = 0;                   // announced by the bodies being read
 };
