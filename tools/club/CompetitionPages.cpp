@@ -461,7 +461,7 @@ QByteArray printPage(const StoredCompetition &s)
     }
     const bool knockout = std::any_of(c.fixtures.begin(), c.fixtures.end(),
                                       [](const comp::Fixture &f) { return f.stage == comp::Stage::Knockout; });
-    if (knockout || (!c.fixtures.empty() && c.settings.format != comp::Format::RoundRobin))
+    if (knockout)
         pages += QStringLiteral("<section class=\"feuille-a4\"><h1>") + e(title)
             + QStringLiteral("</h1><h2>Tableau final</h2>\n")
             + results([](const comp::Fixture &f) { return f.stage == comp::Stage::Knockout; }) + rankingPart(c)
