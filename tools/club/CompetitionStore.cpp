@@ -870,7 +870,7 @@ qint64 CompetitionStore::fixtureRow(qint64 competitionId, int fixture, QString *
 
 QString CompetitionStore::recordTableResult(qint64 fixtureRowId, const ParsedSheet &sheet, const MatchSettings &rules,
                                             std::optional<int> refereeWinner, const QString &table,
-                                            const QString &peer)
+                                            const QString &peer, qint64 *competition)
 {
     QString error;
     QSqlQuery q(db());
@@ -882,6 +882,8 @@ QString CompetitionStore::recordTableResult(qint64 fixtureRowId, const ParsedShe
     const qint64 competitionId = q.value(0).toLongLong();
     const int number = q.value(1).toInt();
     q.finish();
+    if (competition)
+        *competition = competitionId;
 
     // The sheet is stored as every sheet is (or found again by its hash).
     qint64 sheetId = 0;

@@ -113,9 +113,12 @@ public:
                          const ResultInfo &info);
     // A result as a table sends it: its finished sheet (stored as any sheet, or found by its
     // hash when already stored) with the rules it was played with, ranked with them, linked
-    // to the fixture (fixtures.id), not yet validated.
+    // to the fixture (fixtures.id), not yet validated. A correction is the same call with
+    // the corrected sheet. *competition (when given) names the competition, for
+    // LiveHub::competitionChanged.
     QString recordTableResult(qint64 fixtureRow, const ParsedSheet &sheet, const MatchSettings &rules,
-                              std::optional<int> refereeWinner, const QString &table, const QString &peer);
+                              std::optional<int> refereeWinner, const QString &table, const QString &peer,
+                              qint64 *competition = nullptr);
     // The fixture's row id for a competition's fixture number; 0 when unknown.
     qint64 fixtureRow(qint64 competitionId, int fixture, QString *error) const;
 
