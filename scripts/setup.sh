@@ -15,7 +15,7 @@ if [ "$what" = deps ]; then print=yes; what=${2:-test}; fi
 run_pkgs=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-qpa-plugins
           libgl-dev fonts-dejavu-core libxcb-xkb-dev
           qt6-multimedia-dev qt6-websockets-dev qt6-httpserver-dev
-          libqt6sql6-sqlite libqt6sql6-psql
+          libqt6sql6-sqlite libqt6sql6-psql libsodium-dev
           pkg-config libespeak-ng-dev espeak-ng-data)
 package_pkgs=(dpkg-dev file)   # file: CPack's dpkg-shlibdeps step needs it
 test_pkgs=(xvfb xauth xdotool imagemagick poppler-utils clang libclang-rt-14-dev

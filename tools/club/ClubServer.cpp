@@ -148,7 +148,8 @@ HttpAnswer asset(const QString &name)
 ClubServer::ClubServer(Options options, QObject *parent)
     : QObject(parent), m_options(std::move(options)),
       m_sink([this](const QList<QByteArray> &lines, const QString &address, QString *stored,
-                    QString *error) { return storeFrame(lines, address, stored, error); })
+                    QString *error) { return storeFrame(lines, address, stored, error); }),
+      m_site(m_store, &m_hub)
 {
     m_budget.setLimit(m_options.sendBudget);
     m_hub.setBudget(&m_budget);
@@ -218,7 +219,7 @@ QString ClubServer::start()
     if (!e.isEmpty())
         return e;
     m_http = std::make_unique<HttpFront>(
-        [this](const QByteArray &method, const QUrl &url) { return respond(method, url); },
+        [this](const HttpRequest &request) { return respond(request); },
         [](int status, const QString &message) { return failure(false, status, message); },
         &m_budget, m_options.http);
     connect(m_http.get(), &HttpFront::webSocket, &m_hub, &LiveHub::adopt);
@@ -356,6 +357,16 @@ bool ClubServer::storeFrame(const QList<QByteArray> &lines, const QString &addre
         return false;
     }
     return true;
+}
+
+HttpAnswer ClubServer::respond(const HttpRequest &request)
+{
+    // The competitions' pages and the organiser's (Organiser.h).
+    const auto seg = segments(request.url);
+    if (seg && !seg->isEmpty()
+        && (seg->first() == QLatin1String("competitions") || seg->first() == QLatin1String("organisation")))
+        return m_site.respond(request, *seg);
+    return respond(request.method, request.url);
 }
 
 HttpAnswer ClubServer::respond(const QByteArray &method, const QUrl &url)

@@ -1,5 +1,7 @@
 #include "ClubStore.h"
 
+#include "CompetitionStore.h"
+
 #include <QAtomicInt>
 #include <QFileInfo>
 #include <QSet>
@@ -284,7 +286,8 @@ QString ClubStore::createSchema()
         if (!q.exec(s))
             return sqlError(QStringLiteral("impossible de créer les tables"), q.lastError());
     }
-    return QString();
+    // The tables added since (the competitions): a base of an older version is upgraded.
+    return CompetitionStore::migrate(db, m_kind == Kind::PostgreSQL);
 }
 
 QString ClubStore::setFastCommits(bool on)

@@ -17,9 +17,9 @@ QString nav(const QString &current)
             .arg(QLatin1String(href), here ? QStringLiteral(" aria-current=\"page\"") : QString(),
                  QString::fromUtf8(label));
     };
-    return QStringLiteral("<nav><ul>%1%2%3</ul></nav>")
+    return QStringLiteral("<nav><ul>%1%2%3%4</ul></nav>")
         .arg(item("/", "Tables en direct", "tables"), item("/matches", "Matchs", "matches"),
-             item("/joueurs", "Joueurs", "joueurs"));
+             item("/joueurs", "Joueurs", "joueurs"), item("/competitions", "Compétitions", "competitions"));
 }
 
 QByteArray document(const QString &title, const QString &bodyClass, const QString &body,
@@ -68,6 +68,16 @@ QString receivedText(const QString &isoUtc)
 }
 
 } // namespace
+
+QByteArray Pages::page(const QString &title, const QString &bodyClass, const QString &body, bool live)
+{
+    return document(title, bodyClass, body, live);
+}
+
+QString Pages::menu(const QString &current)
+{
+    return nav(current);
+}
 
 QString Pages::escape(const QString &text)
 {
