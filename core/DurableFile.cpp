@@ -65,18 +65,24 @@ QString reasonText(int errorNumber)
     }
 }
 
-void syncFolderOf(const QString &path)
+int syncFolder(const QString &folder)
 {
 #ifdef Q_OS_UNIX
-    const QByteArray dir = QFile::encodeName(QFileInfo(path).absolutePath());
-    const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const int result = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return result;
 #else
-    Q_UNUSED(path);
+    Q_UNUSED(folder);
+    return 0;
 #endif
+}
+
+int syncFolderOf(const QString &path)
+{
+    return syncFolder(QFileInfo(path).absolutePath());
 }
 
 #ifdef Q_OS_UNIX

@@ -17,7 +17,11 @@ inline constexpr char TemporaryMark[] = ".zelvano-tmp-";
 
 // Returns an empty string on success, else the reason in French ("le disque est plein").
 QString write(const QString &path, const QByteArray &bytes, bool syncFolder = true);
-void syncFolderOf(const QString &path);
+// A new name, a rename or a removal survives a power cut only once its folder is synced:
+// 0 when it is, else the system's error number (errno). syncFolderOf syncs the folder of a
+// file.
+int syncFolder(const QString &folder);
+int syncFolderOf(const QString &path);
 
 // True when `fileName` is the temporary file of a durable write of `target` (both bare
 // file names): "<target>.zelvano-tmp-" followed by exactly 12 lowercase hex digits.
