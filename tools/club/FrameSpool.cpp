@@ -1,6 +1,7 @@
 #include "FrameSpool.h"
 
-#include "FrameParser.h"
+#include "DurableFile.h"
+#include "LineList.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -44,17 +45,6 @@ bool writeFully(int fd, const char *bytes, qsizetype n)
         n -= written;
     }
     return true;
-}
-
-// A new name, or a removed one, survives a power cut only once its folder is synced.
-int syncFolder(const QString &folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    const int result = ::fsync(fd) == 0 ? 0 : errno;
-    ::close(fd);
-    return result;
 }
 
 bool readFully(int fd, QByteArray *out)
@@ -107,7 +97,7 @@ QString FrameSpool::open(const QString &folder)
         ::unlink(probeName.constData());
     }
     if (!error)
-        error = syncFolder(m_folder);
+        error = DurableFile::syncFolder(m_folder);
     if (error)
         return QStringLiteral("impossible d'écrire dans le dossier d'attente %1 : %2")
             .arg(native(m_folder), systemError(error));
@@ -137,7 +127,7 @@ bool FrameSpool::File::sync(QString *error)
 {
     int e = m_fd < 0 ? EBADF : (::fsync(m_fd) == 0 ? 0 : errno);
     if (!e)
-        e = syncFolder(m_folder);
+        e = DurableFile::syncFolder(m_folder);
     if (!e)
         return true;
     *error = QStringLiteral("écriture impossible dans le fichier d'attente %1 : %2")
@@ -249,7 +239,7 @@ FrameSpool::Replay FrameSpool::replay(const Store &store)
             continue;
         }
         const QByteArrayView body = QByteArrayView(bytes).sliced(eol + 1);
-        const QList<QByteArray> frameLines = FrameParser::splitLines(body);
+        const QList<QByteArray> frameLines = LineList::splitCrLf(body);
         const bool whole = body.isEmpty() ? lines == 0
                                           : body.endsWith("\r\n") && quint32(frameLines.size()) == lines;
         if (!whole) {
