@@ -9,7 +9,6 @@
 
 namespace Pages {
 QString escape(const QString &text);
-QString average(double value);  // "2,400"
 QByteArray dashboard();
 QByteArray tablePage(const QString &table);
 QByteArray overlayPage(const QString &table);
