@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 namespace DurableFile {
 
@@ -36,5 +37,11 @@ QString probeFolder(const QString &folder);
 
 // The French reason for a system error number (errno), as write() gives it.
 QString reasonText(int errorNumber);
+
+#ifdef Q_OS_UNIX
+// Writes every byte to the descriptor, going on after an interrupted call; false with errno
+// set when the system refuses (a write that takes nothing counts as a full disk).
+bool writeAll(int fd, const char *bytes, qsizetype size);
+#endif
 
 }

@@ -32,21 +32,6 @@ QString native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-bool writeFully(int fd, const char *bytes, qsizetype n)
-{
-    while (n > 0) {
-        const ssize_t written = ::write(fd, bytes, size_t(n));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes += written;
-        n -= written;
-    }
-    return true;
-}
-
 bool readFully(int fd, QByteArray *out)
 {
     char buffer[64 * 1024];
@@ -91,7 +76,7 @@ QString FrameSpool::open(const QString &folder)
     int error = fd < 0 ? errno : 0;
     if (fd >= 0) {
         const QByteArray bytes(4096, '\0');
-        if (!writeFully(fd, bytes.constData(), bytes.size()) || ::fsync(fd) != 0)
+        if (!DurableFile::writeAll(fd, bytes.constData(), bytes.size()) || ::fsync(fd) != 0)
             error = errno;
         ::close(fd);
         ::unlink(probeName.constData());
@@ -116,7 +101,7 @@ FrameSpool::File::~File()
 
 bool FrameSpool::File::write(const char *bytes, qsizetype n, QString *error)
 {
-    if (m_fd >= 0 && writeFully(m_fd, bytes, n))
+    if (m_fd >= 0 && DurableFile::writeAll(m_fd, bytes, n))
         return true;
     *error = QStringLiteral("écriture impossible dans le fichier d'attente %1 : %2")
                  .arg(native(m_path), systemError(m_fd >= 0 ? errno : EBADF));
