@@ -935,22 +935,7 @@ void TMainFrm::writePrintMatchFile(const QString &printFile)
             QFile::remove(path);
         return;
     }
-    const MatchState st = matchState();
     IniFile ini(path);
-    const QString sec = QStringLiteral("MATCH");
-    ini.writeString(sec, QStringLiteral("Discipline"), s.discipline);
-    ini.writeInteger(sec, QStringLiteral("Distance1"), s.distance[0]);
-    ini.writeInteger(sec, QStringLiteral("Distance2"), s.distance[1]);
-    ini.writeInteger(sec, QStringLiteral("LimiteReprises"), s.limiteReprises);
-    ini.writeInteger(sec, QStringLiteral("Egalisation"), s.egalisation ? 1 : 0);
-    ini.writeString(sec, QStringLiteral("Resultat"), MatchText::result(st, Nom1Lbl->text(), Nom2Lbl->text()));
-    ini.writeInteger(sec, QStringLiteral("Vainqueur"), st.finished() ? st.winner + 1 : -1);
-    ini.writeInteger(sec, QStringLiteral("PointsMatch1"), st.matchPoints[0]);
-    ini.writeInteger(sec, QStringLiteral("PointsMatch2"), st.matchPoints[1]);
-    for (int p = 0; p < 2; ++p) {
-        const auto best = MatchRules::bestTwoRuns(Feuille->rows(), p);
-        ini.writeString(sec, QStringLiteral("MeilleuresSeries%1").arg(p + 1),
-                        QStringLiteral("%1 %2").arg(best.first).arg(best.second));
-    }
+    MatchIni::writePrint(ini, MatchIni::printInfo(s, Feuille->rows(), Nom1Lbl->text(), Nom2Lbl->text()));
     ini.save();
 }
