@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QList>
 
+#include <algorithm>
+
 namespace {
 struct Info {
     Language language;
@@ -97,7 +99,7 @@ std::optional<Language> languageFromAcceptLanguage(QByteArrayView header)
     QList<Item> items;
     bool frenchRefused = false;
     // A head is at most 16 KiB; a longer header than this is no browser's.
-    const QByteArray text = header.left(4096).toByteArray();
+    const QByteArray text = header.first(std::min<qsizetype>(header.size(), 4096)).toByteArray();
     for (const QByteArray &item : text.split(',')) {
         const QList<QByteArray> parts = item.split(';');
         const QByteArray tag = parts.first().trimmed();
@@ -107,7 +109,7 @@ std::optional<Language> languageFromAcceptLanguage(QByteArrayView header)
         for (qsizetype k = 1; k < parts.size(); ++k) {
             const QByteArray p = parts[k].trimmed();
             if (p.startsWith("q=") || p.startsWith("Q="))
-                q = quality(QByteArrayView(p).mid(2));
+                q = quality(QByteArrayView(p).sliced(2));
         }
         if (tag == "*") {
             items.append({std::nullopt, q});

@@ -148,7 +148,7 @@ int main(int argc, char **argv)
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, ztr("main", "Affiche cette aide."));
     cli.addOption(help);
     const QCommandLineOption listen(QStringLiteral("listen"), ztr("main", "Adresse d'écoute (0.0.0.0 par défaut)."),
-                                    QStringLiteral("adresse"), QStringLiteral("0.0.0.0"));
+                                    ztr("main", "adresse", "nom de valeur d'une option"), QStringLiteral("0.0.0.0"));
     const QCommandLineOption httpPort(QStringLiteral("http-port"), ztr("main", "Port des pages et du direct (8080)."),
                                       QStringLiteral("port"), QStringLiteral("8080"));
     const QCommandLineOption framePort(QStringLiteral("frame-port"), ztr("main", "Port des feuilles envoyées (50000)."),
@@ -156,18 +156,18 @@ int main(int argc, char **argv)
     const QCommandLineOption db(QStringLiteral("db"),
                                 ztr("main", "Base : un fichier SQLite, ou postgresql://utilisateur:motdepasse@hôte[:port]/base "
                                                "(zelvano-club.sqlite dans le dossier de données par défaut)."),
-                                QStringLiteral("base"));
+                                ztr("main", "base", "nom de valeur d'une option"));
     const QCommandLineOption dataDir(QStringLiteral("data-dir"), ztr("main", "Dossier de la base SQLite (dossier courant par défaut)."),
-                                     QStringLiteral("dossier"));
+                                     ztr("main", "dossier", "nom de valeur d'une option"));
     const QCommandLineOption keyFile(QStringLiteral("key-file"),
                                      ztr("main", "Fichier de la clé du club demandée aux tableaux qui diffusent "
                                                     "(sans ce fichier, toute clé est acceptée)."),
-                                     QStringLiteral("fichier"));
+                                     ztr("main", "fichier", "nom de valeur d'une option"));
     const QCommandLineOption spoolDir(QStringLiteral("spool-dir"),
                                       ztr("main", "Dossier où chaque trame reçue attend d'être enregistrée dans la base "
                                                      "(par défaut : le fichier SQLite suivi de -spool ; avec PostgreSQL, "
                                                      "zelvano-club-spool dans le dossier de données)."),
-                                      QStringLiteral("dossier"));
+                                      ztr("main", "dossier", "nom de valeur d'une option"));
     const QCommandLineOption stopGrace(QStringLiteral("stop-grace-ms"),
                                        ztr("main", "À l'arrêt (SIGTERM, SIGINT), délai en ms laissé aux trames en cours "
                                                       "pour être reçues et enregistrées (10000)."),
@@ -175,17 +175,17 @@ int main(int argc, char **argv)
     const QCommandLineOption quiet(QStringLiteral("quiet"), ztr("main", "N'écrit que les erreurs."));
     const QCommandLineOption import(QStringLiteral("import"),
                                     ztr("main", "Charge un fichier historique (FeuilleMatch.txt) dans la base, puis s'arrête."),
-                                    QStringLiteral("fichier"));
+                                    ztr("main", "fichier", "nom de valeur d'une option"));
     const QCommandLineOption organiser(QStringLiteral("organisateur"),
                                        ztr("main", "Crée l'organisateur NOM ou change son mot de passe (demandé deux fois "
                                                       "sans écho ; hors d'un terminal, lu sur la première ligne de l'entrée "
                                                       "standard), puis s'arrête."),
-                                       QStringLiteral("NOM"));
+                                       ztr("main", "NOM", "nom de valeur d'une option"));
     const QCommandLineOption langue(QStringLiteral("langue"),
                                     ztr("main", "Langue des pages, des messages et de la console : fr (par défaut), "
                                                 "nl, de ou en. Sans elle, chaque page suit la langue du navigateur "
                                                 "ou le choix du visiteur."),
-                                    QStringLiteral("code"));
+                                    ztr("main", "code", "nom de valeur d'une option"));
     cli.addOptions({listen, httpPort, framePort, db, dataDir, keyFile, spoolDir, stopGrace, quiet, import, organiser,
                     langue});
     BoundOptions::add(cli);

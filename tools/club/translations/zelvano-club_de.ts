@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="fr_FR">
 <context>
+    <name>Auth</name>
+    <message>
+        <source>mémoire insuffisante pour protéger le mot de passe</source>
+        <translation>nicht genug Speicher, um das Passwort zu schützen</translation>
+    </message>
+    <message>
+        <source>mot de passe trop court : 8 caractères au moins</source>
+        <translation>Passwort zu kurz: mindestens 8 Zeichen</translation>
+    </message>
+    <message>
+        <source>mot de passe trop long : 1024 octets au plus</source>
+        <translation>Passwort zu lang: höchstens 1024 Bytes</translation>
+    </message>
+</context>
+<context>
+    <name>BoundOptions</name>
+    <message>
+        <source>Temps accordé à une requête HTTP, de son premier octet à sa réponse envoyée, en secondes (15).</source>
+        <translation>Zeit für eine HTTP-Anfrage, vom ersten Byte bis zur gesendeten Antwort, in Sekunden (15).</translation>
+    </message>
+    <message>
+        <source>Temps accordé à un tableau pour se présenter après sa connexion au direct, en secondes (5).</source>
+        <translation>Zeit für eine Anzeigetafel, sich nach ihrer Verbindung zum Live anzumelden, in Sekunden (5).</translation>
+    </message>
+    <message>
+        <source>Délai après lequel une table hors ligne disparaît des pages, en secondes (3600).</source>
+        <translation>Frist, nach der ein Offline-Tisch von den Seiten verschwindet, in Sekunden (3600).</translation>
+    </message>
+    <message>
+        <source> » n&apos;est pas un nombre de secondes (plus de 0, au plus une semaine)</source>
+        <translation> » ist keine Zahl von Sekunden (über 0, höchstens eine Woche)</translation>
+    </message>
+    <message>
+        <source> » n&apos;est pas un nombre entier de </source>
+        <translation> » ist keine ganze Zahl von </translation>
+    </message>
+    <message>
+        <source> à </source>
+        <comment>de N à M</comment>
+        <translation> bis </translation>
+    </message>
+    <message>
+        <source>secondes</source>
+        <translation>sekunden</translation>
+    </message>
+    <message>
+        <source>Tables connues à la fois, en direct ou hors ligne (200).</source>
+        <translation>Gleichzeitig bekannte Tische, live oder offline (200).</translation>
+    </message>
+    <message>
+        <source>nombre</source>
+        <translation>anzahl</translation>
+    </message>
+    <message>
+        <source>Mémoire pour ce qui attend d&apos;être envoyé aux navigateurs, en Mio (32).</source>
+        <translation>Speicher für das, was auf den Versand an die Browser wartet, in MiB (32).</translation>
+    </message>
+    <message>
+        <source>Mio</source>
+        <translation>MiB</translation>
+    </message>
+</context>
+<context>
     <name>ClubServer</name>
     <message>
         <source>Fichier introuvable</source>
@@ -90,6 +153,101 @@
     <message>
         <source>Page introuvable</source>
         <translation>Seite nicht gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>ClubStore</name>
+    <message>
+        <source>erreur inconnue</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>adresse PostgreSQL incorrecte : %1 (attendu postgresql://utilisateur:motdepasse@hôte[:port]/base)</source>
+        <translation>falsche PostgreSQL-Adresse: %1 (erwartet postgresql://benutzer:passwort@host[:port]/datenbank)</translation>
+    </message>
+    <message>
+        <source>adresse PostgreSQL sans nom de base : %1</source>
+        <translation>PostgreSQL-Adresse ohne Datenbankname: %1</translation>
+    </message>
+    <message>
+        <source>le pilote Qt SQL %1 n&apos;est pas installé</source>
+        <translation>der Qt-SQL-Treiber %1 ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>impossible d&apos;ouvrir la base %1</source>
+        <translation>Datenbank %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>réglage de la base refusé</source>
+        <translation>Einstellung der Datenbank abgelehnt</translation>
+    </message>
+    <message>
+        <source>impossible de créer les tables</source>
+        <translation>Tabellen können nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>la base %1 ne peut pas être écrite</source>
+        <translation>Datenbank %1 kann nicht beschrieben werden</translation>
+    </message>
+    <message>
+        <source>la base %1 est illisible</source>
+        <translation>Datenbank %1 ist unlesbar</translation>
+    </message>
+    <message>
+        <source>transaction refusée</source>
+        <translation>Transaktion abgelehnt</translation>
+    </message>
+    <message>
+        <source>enregistrement de la feuille refusé</source>
+        <translation>Speichern des Blatts abgelehnt</translation>
+    </message>
+    <message>
+        <source>validation des noms refusée</source>
+        <translation>Festschreiben der Namen abgelehnt</translation>
+    </message>
+    <message>
+        <source>enregistrement des reprises refusé</source>
+        <translation>Speichern der Aufnahmen abgelehnt</translation>
+    </message>
+    <message>
+        <source>validation de la feuille refusée</source>
+        <translation>Festschreiben des Blatts abgelehnt</translation>
+    </message>
+    <message>
+        <source>enregistrement des feuilles refusé</source>
+        <translation>Speichern der Blätter abgelehnt</translation>
+    </message>
+    <message>
+        <source>enregistrement des feuilles refusé : identifiant inattendu</source>
+        <translation>Speichern der Blätter abgelehnt: unerwartete Kennung</translation>
+    </message>
+    <message>
+        <source>mise à jour des noms refusée</source>
+        <translation>Aktualisieren der Namen abgelehnt</translation>
+    </message>
+    <message>
+        <source>validation refusée</source>
+        <translation>Festschreiben abgelehnt</translation>
+    </message>
+    <message>
+        <source>lecture des feuilles refusée</source>
+        <translation>Lesen der Blätter abgelehnt</translation>
+    </message>
+    <message>
+        <source>lecture de la feuille refusée</source>
+        <translation>Lesen des Blatts abgelehnt</translation>
+    </message>
+    <message>
+        <source>lecture des reprises refusée</source>
+        <translation>Lesen der Aufnahmen abgelehnt</translation>
+    </message>
+    <message>
+        <source>lecture des joueurs refusée</source>
+        <translation>Lesen der Spieler abgelehnt</translation>
+    </message>
+    <message>
+        <source>lecture du joueur refusée</source>
+        <translation>Lesen des Spielers abgelehnt</translation>
     </message>
 </context>
 <context>
@@ -1069,6 +1227,153 @@
     </message>
 </context>
 <context>
+    <name>CompetitionStore</name>
+    <message>
+        <source>la compétition a été modifiée entre-temps (par un autre organisateur ?) : rechargez la page et recommencez</source>
+        <translation>das Turnier wurde inzwischen geändert (von einer anderen Organisation?): laden Sie die Seite neu und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>erreur inconnue</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>validation refusée par la base</source>
+        <translation>Festschreiben von der Datenbank abgelehnt</translation>
+    </message>
+    <message>
+        <source>transaction refusée</source>
+        <translation>Transaktion abgelehnt</translation>
+    </message>
+    <message>
+        <source>enregistrement des moyennes refusé</source>
+        <translation>Speichern der Durchschnitte abgelehnt</translation>
+    </message>
+    <message>
+        <source>impossible de créer la table des versions</source>
+        <translation>Versionstabelle kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>mise à jour de la base refusée</source>
+        <translation>Aktualisieren der Datenbank abgelehnt</translation>
+    </message>
+    <message>
+        <source>version de la base illisible</source>
+        <translation>Version der Datenbank unlesbar</translation>
+    </message>
+    <message>
+        <source>la base est d&apos;une version plus récente (%1) que ce programme (%2) : mettez zelvano-club à jour</source>
+        <translation>die Datenbank hat eine neuere Version (%1) als dieses Programm (%2): aktualisieren Sie zelvano-club</translation>
+    </message>
+    <message>
+        <source>mise à jour de la base (version %1) refusée</source>
+        <translation>Aktualisieren der Datenbank (Version %1) abgelehnt</translation>
+    </message>
+    <message>
+        <source>enregistrement du mot de passe refusé</source>
+        <translation>Speichern des Passworts abgelehnt</translation>
+    </message>
+    <message>
+        <source>enregistrement de l&apos;organisateur refusé</source>
+        <translation>Speichern der Organisation abgelehnt</translation>
+    </message>
+    <message>
+        <source>fin des sessions refusée</source>
+        <translation>Beenden der Sitzungen abgelehnt</translation>
+    </message>
+    <message>
+        <source>lecture des organisateurs refusée</source>
+        <translation>Lesen der Organisationskonten abgelehnt</translation>
+    </message>
+    <message>
+        <source>ouverture de la session refusée</source>
+        <translation>Öffnen der Sitzung abgelehnt</translation>
+    </message>
+    <message>
+        <source>lecture de la session refusée</source>
+        <translation>Lesen der Sitzung abgelehnt</translation>
+    </message>
+    <message>
+        <source>fin de la session refusée</source>
+        <translation>Beenden der Sitzung abgelehnt</translation>
+    </message>
+    <message>
+        <source>écriture du journal refusée</source>
+        <translation>Schreiben des Protokolls abgelehnt</translation>
+    </message>
+    <message>
+        <source>lecture du journal refusée</source>
+        <translation>Lesen des Protokolls abgelehnt</translation>
+    </message>
+    <message>
+        <source>lecture des joueurs refusée</source>
+        <translation>Lesen der Spieler abgelehnt</translation>
+    </message>
+    <message>
+        <source>lecture des moyennes refusée</source>
+        <translation>Lesen der Durchschnitte abgelehnt</translation>
+    </message>
+    <message>
+        <source>lecture du joueur refusée</source>
+        <translation>Lesen des Spielers abgelehnt</translation>
+    </message>
+    <message>
+        <source>enregistrement du joueur refusé</source>
+        <translation>Speichern des Spielers abgelehnt</translation>
+    </message>
+    <message>
+        <source>enregistrement du joueur refusé : pas d&apos;identifiant rendu</source>
+        <translation>Speichern des Spielers abgelehnt: keine Kennung zurückgegeben</translation>
+    </message>
+    <message>
+        <source>joueur introuvable</source>
+        <translation>Spieler nicht gefunden</translation>
+    </message>
+    <message>
+        <source>lecture des compétitions refusée</source>
+        <translation>Lesen der Turniere abgelehnt</translation>
+    </message>
+    <message>
+        <source>création de la compétition refusée</source>
+        <translation>Anlegen des Turniers abgelehnt</translation>
+    </message>
+    <message>
+        <source>compétition introuvable après sa création</source>
+        <translation>Turnier nach dem Anlegen nicht gefunden</translation>
+    </message>
+    <message>
+        <source>lecture de la compétition refusée</source>
+        <translation>Lesen des Turniers abgelehnt</translation>
+    </message>
+    <message>
+        <source>enregistrement de la compétition refusé</source>
+        <translation>Speichern des Turniers abgelehnt</translation>
+    </message>
+    <message>
+        <source>résultat d&apos;un match inconnu (%1)</source>
+        <translation>Ergebnis einer unbekannten Partie (%1)</translation>
+    </message>
+    <message>
+        <source>compétition introuvable</source>
+        <translation>Turnier nicht gefunden</translation>
+    </message>
+    <message>
+        <source>lecture du match refusée</source>
+        <translation>Lesen der Partie abgelehnt</translation>
+    </message>
+    <message>
+        <source>match de compétition inconnu (%1)</source>
+        <translation>unbekannte Turnierpartie (%1)</translation>
+    </message>
+    <message>
+        <source>lecture de la feuille refusée</source>
+        <translation>Lesen des Blatts abgelehnt</translation>
+    </message>
+    <message>
+        <source>feuille introuvable après son enregistrement</source>
+        <translation>Blatt nach dem Speichern nicht gefunden</translation>
+    </message>
+</context>
+<context>
     <name>DbFrameSink</name>
     <message>
         <source>rien (trame incomplète, %1 lignes reçues, non enregistrée)</source>
@@ -1088,6 +1393,45 @@
     <message>
         <source>Deux joueurs ont le même identifiant (%1).</source>
         <translation>Zwei Spieler haben dieselbe Kennung (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>FrameSpool</name>
+    <message>
+        <source>le dossier d&apos;attente %1 est un fichier</source>
+        <translation>der Warteordner %1 ist eine Datei</translation>
+    </message>
+    <message>
+        <source>impossible de créer le dossier d&apos;attente %1 : %2</source>
+        <translation>Warteordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>impossible d&apos;écrire dans le dossier d&apos;attente %1 : %2</source>
+        <translation>Schreiben in den Warteordner %1 unmöglich: %2</translation>
+    </message>
+    <message>
+        <source>écriture impossible dans le fichier d&apos;attente %1 : %2</source>
+        <translation>Schreiben in die Wartedatei %1 unmöglich: %2</translation>
+    </message>
+    <message>
+        <source>impossible de créer le fichier d&apos;attente %1 : %2</source>
+        <translation>Wartedatei %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>aucun nom libre dans le dossier d&apos;attente %1</source>
+        <translation>kein freier Name im Warteordner %1</translation>
+    </message>
+    <message>
+        <source>fichier d&apos;attente %1 illisible, laissé en place : %2</source>
+        <translation>Wartedatei %1 unlesbar, belassen: %2</translation>
+    </message>
+    <message>
+        <source>fichier d&apos;attente %1 d&apos;un format inconnu, laissé en place</source>
+        <translation>Wartedatei %1 mit unbekanntem Format, belassen</translation>
+    </message>
+    <message>
+        <source>feuilles du fichier d&apos;attente %1 non enregistrées, laissé en place : %2</source>
+        <translation>Blätter der Wartedatei %1 nicht gespeichert, belassen: %2</translation>
     </message>
 </context>
 <context>
@@ -2107,6 +2451,36 @@
     <message>
         <source>arrêté</source>
         <translation>angehalten</translation>
+    </message>
+    <message>
+        <source>adresse</source>
+        <comment>nom de valeur d&apos;une option</comment>
+        <translation>adresse</translation>
+    </message>
+    <message>
+        <source>base</source>
+        <comment>nom de valeur d&apos;une option</comment>
+        <translation>datenbank</translation>
+    </message>
+    <message>
+        <source>dossier</source>
+        <comment>nom de valeur d&apos;une option</comment>
+        <translation>ordner</translation>
+    </message>
+    <message>
+        <source>fichier</source>
+        <comment>nom de valeur d&apos;une option</comment>
+        <translation>datei</translation>
+    </message>
+    <message>
+        <source>NOM</source>
+        <comment>nom de valeur d&apos;une option</comment>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <comment>nom de valeur d&apos;une option</comment>
+        <translation>code</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="fr_FR">
 <context>
+    <name>Auth</name>
+    <message>
+        <source>mémoire insuffisante pour protéger le mot de passe</source>
+        <translation>not enough memory to protect the password</translation>
+    </message>
+    <message>
+        <source>mot de passe trop court : 8 caractères au moins</source>
+        <translation>password too short: 8 characters at least</translation>
+    </message>
+    <message>
+        <source>mot de passe trop long : 1024 octets au plus</source>
+        <translation>password too long: 1024 bytes at most</translation>
+    </message>
+</context>
+<context>
+    <name>BoundOptions</name>
+    <message>
+        <source>Temps accordé à une requête HTTP, de son premier octet à sa réponse envoyée, en secondes (15).</source>
+        <translation>Time given to an HTTP request, from its first byte to its answer sent, in seconds (15).</translation>
+    </message>
+    <message>
+        <source>Temps accordé à un tableau pour se présenter après sa connexion au direct, en secondes (5).</source>
+        <translation>Time given to a scoreboard to say hello after it connects to live, in seconds (5).</translation>
+    </message>
+    <message>
+        <source>Délai après lequel une table hors ligne disparaît des pages, en secondes (3600).</source>
+        <translation>Time after which an offline table leaves the pages, in seconds (3600).</translation>
+    </message>
+    <message>
+        <source> » n&apos;est pas un nombre de secondes (plus de 0, au plus une semaine)</source>
+        <translation> » is not a number of seconds (more than 0, a week at most)</translation>
+    </message>
+    <message>
+        <source> » n&apos;est pas un nombre entier de </source>
+        <translation> » is not a whole number from </translation>
+    </message>
+    <message>
+        <source> à </source>
+        <comment>de N à M</comment>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>secondes</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>Tables connues à la fois, en direct ou hors ligne (200).</source>
+        <translation>Tables known at once, live or offline (200).</translation>
+    </message>
+    <message>
+        <source>nombre</source>
+        <translation>number</translation>
+    </message>
+    <message>
+        <source>Mémoire pour ce qui attend d&apos;être envoyé aux navigateurs, en Mio (32).</source>
+        <translation>Memory for what waits to be sent to the browsers, in MiB (32).</translation>
+    </message>
+    <message>
+        <source>Mio</source>
+        <translation>MiB</translation>
+    </message>
+</context>
+<context>
     <name>ClubServer</name>
     <message>
         <source>Fichier introuvable</source>
@@ -90,6 +153,101 @@
     <message>
         <source>Page introuvable</source>
         <translation>Page not found</translation>
+    </message>
+</context>
+<context>
+    <name>ClubStore</name>
+    <message>
+        <source>erreur inconnue</source>
+        <translation>unknown error</translation>
+    </message>
+    <message>
+        <source>adresse PostgreSQL incorrecte : %1 (attendu postgresql://utilisateur:motdepasse@hôte[:port]/base)</source>
+        <translation>incorrect PostgreSQL address: %1 (expected postgresql://user:password@host[:port]/database)</translation>
+    </message>
+    <message>
+        <source>adresse PostgreSQL sans nom de base : %1</source>
+        <translation>PostgreSQL address without a database name: %1</translation>
+    </message>
+    <message>
+        <source>le pilote Qt SQL %1 n&apos;est pas installé</source>
+        <translation>the Qt SQL driver %1 is not installed</translation>
+    </message>
+    <message>
+        <source>impossible d&apos;ouvrir la base %1</source>
+        <translation>cannot open the database %1</translation>
+    </message>
+    <message>
+        <source>réglage de la base refusé</source>
+        <translation>setting the database refused</translation>
+    </message>
+    <message>
+        <source>impossible de créer les tables</source>
+        <translation>cannot create the tables</translation>
+    </message>
+    <message>
+        <source>la base %1 ne peut pas être écrite</source>
+        <translation>the database %1 cannot be written</translation>
+    </message>
+    <message>
+        <source>la base %1 est illisible</source>
+        <translation>the database %1 is unreadable</translation>
+    </message>
+    <message>
+        <source>transaction refusée</source>
+        <translation>transaction refused</translation>
+    </message>
+    <message>
+        <source>enregistrement de la feuille refusé</source>
+        <translation>storing the sheet refused</translation>
+    </message>
+    <message>
+        <source>validation des noms refusée</source>
+        <translation>committing the names refused</translation>
+    </message>
+    <message>
+        <source>enregistrement des reprises refusé</source>
+        <translation>storing the innings refused</translation>
+    </message>
+    <message>
+        <source>validation de la feuille refusée</source>
+        <translation>committing the sheet refused</translation>
+    </message>
+    <message>
+        <source>enregistrement des feuilles refusé</source>
+        <translation>storing the sheets refused</translation>
+    </message>
+    <message>
+        <source>enregistrement des feuilles refusé : identifiant inattendu</source>
+        <translation>storing the sheets refused: unexpected id</translation>
+    </message>
+    <message>
+        <source>mise à jour des noms refusée</source>
+        <translation>updating the names refused</translation>
+    </message>
+    <message>
+        <source>validation refusée</source>
+        <translation>commit refused</translation>
+    </message>
+    <message>
+        <source>lecture des feuilles refusée</source>
+        <translation>reading the sheets refused</translation>
+    </message>
+    <message>
+        <source>lecture de la feuille refusée</source>
+        <translation>reading the sheet refused</translation>
+    </message>
+    <message>
+        <source>lecture des reprises refusée</source>
+        <translation>reading the innings refused</translation>
+    </message>
+    <message>
+        <source>lecture des joueurs refusée</source>
+        <translation>reading the players refused</translation>
+    </message>
+    <message>
+        <source>lecture du joueur refusée</source>
+        <translation>reading the player refused</translation>
     </message>
 </context>
 <context>
@@ -1069,6 +1227,153 @@
     </message>
 </context>
 <context>
+    <name>CompetitionStore</name>
+    <message>
+        <source>la compétition a été modifiée entre-temps (par un autre organisateur ?) : rechargez la page et recommencez</source>
+        <translation>the competition was changed meanwhile (by another organiser?): reload the page and try again</translation>
+    </message>
+    <message>
+        <source>erreur inconnue</source>
+        <translation>unknown error</translation>
+    </message>
+    <message>
+        <source>validation refusée par la base</source>
+        <translation>commit refused by the database</translation>
+    </message>
+    <message>
+        <source>transaction refusée</source>
+        <translation>transaction refused</translation>
+    </message>
+    <message>
+        <source>enregistrement des moyennes refusé</source>
+        <translation>storing the averages refused</translation>
+    </message>
+    <message>
+        <source>impossible de créer la table des versions</source>
+        <translation>cannot create the version table</translation>
+    </message>
+    <message>
+        <source>mise à jour de la base refusée</source>
+        <translation>updating the database refused</translation>
+    </message>
+    <message>
+        <source>version de la base illisible</source>
+        <translation>database version unreadable</translation>
+    </message>
+    <message>
+        <source>la base est d&apos;une version plus récente (%1) que ce programme (%2) : mettez zelvano-club à jour</source>
+        <translation>the database has a newer version (%1) than this program (%2): update zelvano-club</translation>
+    </message>
+    <message>
+        <source>mise à jour de la base (version %1) refusée</source>
+        <translation>updating the database (version %1) refused</translation>
+    </message>
+    <message>
+        <source>enregistrement du mot de passe refusé</source>
+        <translation>storing the password refused</translation>
+    </message>
+    <message>
+        <source>enregistrement de l&apos;organisateur refusé</source>
+        <translation>storing the organiser refused</translation>
+    </message>
+    <message>
+        <source>fin des sessions refusée</source>
+        <translation>ending the sessions refused</translation>
+    </message>
+    <message>
+        <source>lecture des organisateurs refusée</source>
+        <translation>reading the organisers refused</translation>
+    </message>
+    <message>
+        <source>ouverture de la session refusée</source>
+        <translation>opening the session refused</translation>
+    </message>
+    <message>
+        <source>lecture de la session refusée</source>
+        <translation>reading the session refused</translation>
+    </message>
+    <message>
+        <source>fin de la session refusée</source>
+        <translation>ending the session refused</translation>
+    </message>
+    <message>
+        <source>écriture du journal refusée</source>
+        <translation>writing the log refused</translation>
+    </message>
+    <message>
+        <source>lecture du journal refusée</source>
+        <translation>reading the log refused</translation>
+    </message>
+    <message>
+        <source>lecture des joueurs refusée</source>
+        <translation>reading the players refused</translation>
+    </message>
+    <message>
+        <source>lecture des moyennes refusée</source>
+        <translation>reading the averages refused</translation>
+    </message>
+    <message>
+        <source>lecture du joueur refusée</source>
+        <translation>reading the player refused</translation>
+    </message>
+    <message>
+        <source>enregistrement du joueur refusé</source>
+        <translation>storing the player refused</translation>
+    </message>
+    <message>
+        <source>enregistrement du joueur refusé : pas d&apos;identifiant rendu</source>
+        <translation>storing the player refused: no id returned</translation>
+    </message>
+    <message>
+        <source>joueur introuvable</source>
+        <translation>player not found</translation>
+    </message>
+    <message>
+        <source>lecture des compétitions refusée</source>
+        <translation>reading the competitions refused</translation>
+    </message>
+    <message>
+        <source>création de la compétition refusée</source>
+        <translation>creating the competition refused</translation>
+    </message>
+    <message>
+        <source>compétition introuvable après sa création</source>
+        <translation>competition not found after its creation</translation>
+    </message>
+    <message>
+        <source>lecture de la compétition refusée</source>
+        <translation>reading the competition refused</translation>
+    </message>
+    <message>
+        <source>enregistrement de la compétition refusé</source>
+        <translation>storing the competition refused</translation>
+    </message>
+    <message>
+        <source>résultat d&apos;un match inconnu (%1)</source>
+        <translation>result of an unknown match (%1)</translation>
+    </message>
+    <message>
+        <source>compétition introuvable</source>
+        <translation>competition not found</translation>
+    </message>
+    <message>
+        <source>lecture du match refusée</source>
+        <translation>reading the match refused</translation>
+    </message>
+    <message>
+        <source>match de compétition inconnu (%1)</source>
+        <translation>unknown competition match (%1)</translation>
+    </message>
+    <message>
+        <source>lecture de la feuille refusée</source>
+        <translation>reading the sheet refused</translation>
+    </message>
+    <message>
+        <source>feuille introuvable après son enregistrement</source>
+        <translation>sheet not found after it was stored</translation>
+    </message>
+</context>
+<context>
     <name>DbFrameSink</name>
     <message>
         <source>rien (trame incomplète, %1 lignes reçues, non enregistrée)</source>
@@ -1088,6 +1393,45 @@
     <message>
         <source>Deux joueurs ont le même identifiant (%1).</source>
         <translation>Two players have the same id (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>FrameSpool</name>
+    <message>
+        <source>le dossier d&apos;attente %1 est un fichier</source>
+        <translation>the waiting folder %1 is a file</translation>
+    </message>
+    <message>
+        <source>impossible de créer le dossier d&apos;attente %1 : %2</source>
+        <translation>cannot create the waiting folder %1: %2</translation>
+    </message>
+    <message>
+        <source>impossible d&apos;écrire dans le dossier d&apos;attente %1 : %2</source>
+        <translation>cannot write in the waiting folder %1: %2</translation>
+    </message>
+    <message>
+        <source>écriture impossible dans le fichier d&apos;attente %1 : %2</source>
+        <translation>cannot write to the waiting file %1: %2</translation>
+    </message>
+    <message>
+        <source>impossible de créer le fichier d&apos;attente %1 : %2</source>
+        <translation>cannot create the waiting file %1: %2</translation>
+    </message>
+    <message>
+        <source>aucun nom libre dans le dossier d&apos;attente %1</source>
+        <translation>no free name in the waiting folder %1</translation>
+    </message>
+    <message>
+        <source>fichier d&apos;attente %1 illisible, laissé en place : %2</source>
+        <translation>waiting file %1 unreadable, left in place: %2</translation>
+    </message>
+    <message>
+        <source>fichier d&apos;attente %1 d&apos;un format inconnu, laissé en place</source>
+        <translation>waiting file %1 of an unknown format, left in place</translation>
+    </message>
+    <message>
+        <source>feuilles du fichier d&apos;attente %1 non enregistrées, laissé en place : %2</source>
+        <translation>sheets of the waiting file %1 not stored, left in place: %2</translation>
     </message>
 </context>
 <context>
@@ -2107,6 +2451,36 @@
     <message>
         <source>arrêté</source>
         <translation>stopped</translation>
+    </message>
+    <message>
+        <source>adresse</source>
+        <comment>nom de valeur d&apos;une option</comment>
+        <translation>address</translation>
+    </message>
+    <message>
+        <source>base</source>
+        <comment>nom de valeur d&apos;une option</comment>
+        <translation>database</translation>
+    </message>
+    <message>
+        <source>dossier</source>
+        <comment>nom de valeur d&apos;une option</comment>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>fichier</source>
+        <comment>nom de valeur d&apos;une option</comment>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>NOM</source>
+        <comment>nom de valeur d&apos;une option</comment>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <comment>nom de valeur d&apos;une option</comment>
+        <translation>code</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL" sourcelanguage="fr_FR">
 <context>
+    <name>Auth</name>
+    <message>
+        <source>mémoire insuffisante pour protéger le mot de passe</source>
+        <translation>onvoldoende geheugen om het wachtwoord te beveiligen</translation>
+    </message>
+    <message>
+        <source>mot de passe trop court : 8 caractères au moins</source>
+        <translation>wachtwoord te kort: minstens 8 tekens</translation>
+    </message>
+    <message>
+        <source>mot de passe trop long : 1024 octets au plus</source>
+        <translation>wachtwoord te lang: hoogstens 1024 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>BoundOptions</name>
+    <message>
+        <source>Temps accordé à une requête HTTP, de son premier octet à sa réponse envoyée, en secondes (15).</source>
+        <translation>Tijd voor een HTTP-verzoek, van de eerste byte tot het verzonden antwoord, in seconden (15).</translation>
+    </message>
+    <message>
+        <source>Temps accordé à un tableau pour se présenter après sa connexion au direct, en secondes (5).</source>
+        <translation>Tijd voor een scorebord om zich aan te melden na zijn verbinding met live, in seconden (5).</translation>
+    </message>
+    <message>
+        <source>Délai après lequel une table hors ligne disparaît des pages, en secondes (3600).</source>
+        <translation>Tijd waarna een offline tafel van de pagina&apos;s verdwijnt, in seconden (3600).</translation>
+    </message>
+    <message>
+        <source> » n&apos;est pas un nombre de secondes (plus de 0, au plus une semaine)</source>
+        <translation> » is geen aantal seconden (meer dan 0, hoogstens een week)</translation>
+    </message>
+    <message>
+        <source> » n&apos;est pas un nombre entier de </source>
+        <translation> » is geen geheel getal van </translation>
+    </message>
+    <message>
+        <source> à </source>
+        <comment>de N à M</comment>
+        <translation> tot </translation>
+    </message>
+    <message>
+        <source>secondes</source>
+        <translation>seconden</translation>
+    </message>
+    <message>
+        <source>Tables connues à la fois, en direct ou hors ligne (200).</source>
+        <translation>Tafels die tegelijk bekend zijn, live of offline (200).</translation>
+    </message>
+    <message>
+        <source>nombre</source>
+        <translation>aantal</translation>
+    </message>
+    <message>
+        <source>Mémoire pour ce qui attend d&apos;être envoyé aux navigateurs, en Mio (32).</source>
+        <translation>Geheugen voor wat wacht om naar de browsers te gaan, in MiB (32).</translation>
+    </message>
+    <message>
+        <source>Mio</source>
+        <translation>MiB</translation>
+    </message>
+</context>
+<context>
     <name>ClubServer</name>
     <message>
         <source>Fichier introuvable</source>
@@ -90,6 +153,101 @@
     <message>
         <source>Page introuvable</source>
         <translation>Pagina niet gevonden</translation>
+    </message>
+</context>
+<context>
+    <name>ClubStore</name>
+    <message>
+        <source>erreur inconnue</source>
+        <translation>onbekende fout</translation>
+    </message>
+    <message>
+        <source>adresse PostgreSQL incorrecte : %1 (attendu postgresql://utilisateur:motdepasse@hôte[:port]/base)</source>
+        <translation>onjuist PostgreSQL-adres: %1 (verwacht postgresql://gebruiker:wachtwoord@host[:poort]/database)</translation>
+    </message>
+    <message>
+        <source>adresse PostgreSQL sans nom de base : %1</source>
+        <translation>PostgreSQL-adres zonder databasenaam: %1</translation>
+    </message>
+    <message>
+        <source>le pilote Qt SQL %1 n&apos;est pas installé</source>
+        <translation>het Qt SQL-stuurprogramma %1 is niet geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>impossible d&apos;ouvrir la base %1</source>
+        <translation>kan database %1 niet openen</translation>
+    </message>
+    <message>
+        <source>réglage de la base refusé</source>
+        <translation>instelling van de database geweigerd</translation>
+    </message>
+    <message>
+        <source>impossible de créer les tables</source>
+        <translation>kan de tabellen niet aanmaken</translation>
+    </message>
+    <message>
+        <source>la base %1 ne peut pas être écrite</source>
+        <translation>database %1 kan niet beschreven worden</translation>
+    </message>
+    <message>
+        <source>la base %1 est illisible</source>
+        <translation>database %1 is onleesbaar</translation>
+    </message>
+    <message>
+        <source>transaction refusée</source>
+        <translation>transactie geweigerd</translation>
+    </message>
+    <message>
+        <source>enregistrement de la feuille refusé</source>
+        <translation>opslaan van het blad geweigerd</translation>
+    </message>
+    <message>
+        <source>validation des noms refusée</source>
+        <translation>vastleggen van de namen geweigerd</translation>
+    </message>
+    <message>
+        <source>enregistrement des reprises refusé</source>
+        <translation>opslaan van de beurten geweigerd</translation>
+    </message>
+    <message>
+        <source>validation de la feuille refusée</source>
+        <translation>vastleggen van het blad geweigerd</translation>
+    </message>
+    <message>
+        <source>enregistrement des feuilles refusé</source>
+        <translation>opslaan van de bladen geweigerd</translation>
+    </message>
+    <message>
+        <source>enregistrement des feuilles refusé : identifiant inattendu</source>
+        <translation>opslaan van de bladen geweigerd: onverwacht nummer</translation>
+    </message>
+    <message>
+        <source>mise à jour des noms refusée</source>
+        <translation>bijwerken van de namen geweigerd</translation>
+    </message>
+    <message>
+        <source>validation refusée</source>
+        <translation>vastleggen geweigerd</translation>
+    </message>
+    <message>
+        <source>lecture des feuilles refusée</source>
+        <translation>lezen van de bladen geweigerd</translation>
+    </message>
+    <message>
+        <source>lecture de la feuille refusée</source>
+        <translation>lezen van het blad geweigerd</translation>
+    </message>
+    <message>
+        <source>lecture des reprises refusée</source>
+        <translation>lezen van de beurten geweigerd</translation>
+    </message>
+    <message>
+        <source>lecture des joueurs refusée</source>
+        <translation>lezen van de spelers geweigerd</translation>
+    </message>
+    <message>
+        <source>lecture du joueur refusée</source>
+        <translation>lezen van de speler geweigerd</translation>
     </message>
 </context>
 <context>
@@ -1069,6 +1227,153 @@
     </message>
 </context>
 <context>
+    <name>CompetitionStore</name>
+    <message>
+        <source>la compétition a été modifiée entre-temps (par un autre organisateur ?) : rechargez la page et recommencez</source>
+        <translation>de competitie is intussen gewijzigd (door een andere organisator?): laad de pagina opnieuw en probeer het nog eens</translation>
+    </message>
+    <message>
+        <source>erreur inconnue</source>
+        <translation>onbekende fout</translation>
+    </message>
+    <message>
+        <source>validation refusée par la base</source>
+        <translation>vastleggen geweigerd door de database</translation>
+    </message>
+    <message>
+        <source>transaction refusée</source>
+        <translation>transactie geweigerd</translation>
+    </message>
+    <message>
+        <source>enregistrement des moyennes refusé</source>
+        <translation>opslaan van de moyennes geweigerd</translation>
+    </message>
+    <message>
+        <source>impossible de créer la table des versions</source>
+        <translation>kan de versietabel niet aanmaken</translation>
+    </message>
+    <message>
+        <source>mise à jour de la base refusée</source>
+        <translation>bijwerken van de database geweigerd</translation>
+    </message>
+    <message>
+        <source>version de la base illisible</source>
+        <translation>versie van de database onleesbaar</translation>
+    </message>
+    <message>
+        <source>la base est d&apos;une version plus récente (%1) que ce programme (%2) : mettez zelvano-club à jour</source>
+        <translation>de database heeft een nieuwere versie (%1) dan dit programma (%2): werk zelvano-club bij</translation>
+    </message>
+    <message>
+        <source>mise à jour de la base (version %1) refusée</source>
+        <translation>bijwerken van de database (versie %1) geweigerd</translation>
+    </message>
+    <message>
+        <source>enregistrement du mot de passe refusé</source>
+        <translation>opslaan van het wachtwoord geweigerd</translation>
+    </message>
+    <message>
+        <source>enregistrement de l&apos;organisateur refusé</source>
+        <translation>opslaan van de organisator geweigerd</translation>
+    </message>
+    <message>
+        <source>fin des sessions refusée</source>
+        <translation>beëindigen van de sessies geweigerd</translation>
+    </message>
+    <message>
+        <source>lecture des organisateurs refusée</source>
+        <translation>lezen van de organisatoren geweigerd</translation>
+    </message>
+    <message>
+        <source>ouverture de la session refusée</source>
+        <translation>openen van de sessie geweigerd</translation>
+    </message>
+    <message>
+        <source>lecture de la session refusée</source>
+        <translation>lezen van de sessie geweigerd</translation>
+    </message>
+    <message>
+        <source>fin de la session refusée</source>
+        <translation>beëindigen van de sessie geweigerd</translation>
+    </message>
+    <message>
+        <source>écriture du journal refusée</source>
+        <translation>schrijven in het logboek geweigerd</translation>
+    </message>
+    <message>
+        <source>lecture du journal refusée</source>
+        <translation>lezen van het logboek geweigerd</translation>
+    </message>
+    <message>
+        <source>lecture des joueurs refusée</source>
+        <translation>lezen van de spelers geweigerd</translation>
+    </message>
+    <message>
+        <source>lecture des moyennes refusée</source>
+        <translation>lezen van de moyennes geweigerd</translation>
+    </message>
+    <message>
+        <source>lecture du joueur refusée</source>
+        <translation>lezen van de speler geweigerd</translation>
+    </message>
+    <message>
+        <source>enregistrement du joueur refusé</source>
+        <translation>opslaan van de speler geweigerd</translation>
+    </message>
+    <message>
+        <source>enregistrement du joueur refusé : pas d&apos;identifiant rendu</source>
+        <translation>opslaan van de speler geweigerd: geen nummer teruggegeven</translation>
+    </message>
+    <message>
+        <source>joueur introuvable</source>
+        <translation>speler niet gevonden</translation>
+    </message>
+    <message>
+        <source>lecture des compétitions refusée</source>
+        <translation>lezen van de competities geweigerd</translation>
+    </message>
+    <message>
+        <source>création de la compétition refusée</source>
+        <translation>aanmaken van de competitie geweigerd</translation>
+    </message>
+    <message>
+        <source>compétition introuvable après sa création</source>
+        <translation>competitie niet gevonden na het aanmaken</translation>
+    </message>
+    <message>
+        <source>lecture de la compétition refusée</source>
+        <translation>lezen van de competitie geweigerd</translation>
+    </message>
+    <message>
+        <source>enregistrement de la compétition refusé</source>
+        <translation>opslaan van de competitie geweigerd</translation>
+    </message>
+    <message>
+        <source>résultat d&apos;un match inconnu (%1)</source>
+        <translation>uitslag van een onbekende partij (%1)</translation>
+    </message>
+    <message>
+        <source>compétition introuvable</source>
+        <translation>competitie niet gevonden</translation>
+    </message>
+    <message>
+        <source>lecture du match refusée</source>
+        <translation>lezen van de partij geweigerd</translation>
+    </message>
+    <message>
+        <source>match de compétition inconnu (%1)</source>
+        <translation>onbekende competitiepartij (%1)</translation>
+    </message>
+    <message>
+        <source>lecture de la feuille refusée</source>
+        <translation>lezen van het blad geweigerd</translation>
+    </message>
+    <message>
+        <source>feuille introuvable après son enregistrement</source>
+        <translation>blad niet gevonden na het opslaan</translation>
+    </message>
+</context>
+<context>
     <name>DbFrameSink</name>
     <message>
         <source>rien (trame incomplète, %1 lignes reçues, non enregistrée)</source>
@@ -1088,6 +1393,45 @@
     <message>
         <source>Deux joueurs ont le même identifiant (%1).</source>
         <translation>Twee spelers hebben hetzelfde nummer (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>FrameSpool</name>
+    <message>
+        <source>le dossier d&apos;attente %1 est un fichier</source>
+        <translation>de wachtmap %1 is een bestand</translation>
+    </message>
+    <message>
+        <source>impossible de créer le dossier d&apos;attente %1 : %2</source>
+        <translation>kan de wachtmap %1 niet aanmaken: %2</translation>
+    </message>
+    <message>
+        <source>impossible d&apos;écrire dans le dossier d&apos;attente %1 : %2</source>
+        <translation>kan niet schrijven in de wachtmap %1: %2</translation>
+    </message>
+    <message>
+        <source>écriture impossible dans le fichier d&apos;attente %1 : %2</source>
+        <translation>schrijven in het wachtbestand %1 onmogelijk: %2</translation>
+    </message>
+    <message>
+        <source>impossible de créer le fichier d&apos;attente %1 : %2</source>
+        <translation>kan het wachtbestand %1 niet aanmaken: %2</translation>
+    </message>
+    <message>
+        <source>aucun nom libre dans le dossier d&apos;attente %1</source>
+        <translation>geen vrije naam in de wachtmap %1</translation>
+    </message>
+    <message>
+        <source>fichier d&apos;attente %1 illisible, laissé en place : %2</source>
+        <translation>wachtbestand %1 onleesbaar, laten staan: %2</translation>
+    </message>
+    <message>
+        <source>fichier d&apos;attente %1 d&apos;un format inconnu, laissé en place</source>
+        <translation>wachtbestand %1 met onbekende opmaak, laten staan</translation>
+    </message>
+    <message>
+        <source>feuilles du fichier d&apos;attente %1 non enregistrées, laissé en place : %2</source>
+        <translation>bladen van wachtbestand %1 niet opgeslagen, laten staan: %2</translation>
     </message>
 </context>
 <context>
@@ -2107,6 +2451,36 @@
     <message>
         <source>arrêté</source>
         <translation>gestopt</translation>
+    </message>
+    <message>
+        <source>adresse</source>
+        <comment>nom de valeur d&apos;une option</comment>
+        <translation>adres</translation>
+    </message>
+    <message>
+        <source>base</source>
+        <comment>nom de valeur d&apos;une option</comment>
+        <translation>database</translation>
+    </message>
+    <message>
+        <source>dossier</source>
+        <comment>nom de valeur d&apos;une option</comment>
+        <translation>map</translation>
+    </message>
+    <message>
+        <source>fichier</source>
+        <comment>nom de valeur d&apos;une option</comment>
+        <translation>bestand</translation>
+    </message>
+    <message>
+        <source>NOM</source>
+        <comment>nom de valeur d&apos;une option</comment>
+        <translation>NAAM</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <comment>nom de valeur d&apos;une option</comment>
+        <translation>code</translation>
     </message>
 </context>
 </TS>
