@@ -493,7 +493,7 @@
     </message>
     <message>
         <source>&lt;/td&gt;&lt;td class=&quot;n&quot; data-label=&quot;Moyenne générale&quot;&gt;</source>
-        <translation>&lt;/td&gt;&lt;td class=&quot;n&quot; data-label=&quot;Gen.-Durchschnitt&quot;&gt;</translation>
+        <translation>&lt;/td&gt;&lt;td class=&quot;n&quot; data-label=&quot;GD&quot;&gt;</translation>
     </message>
     <message>
         <source>&lt;/td&gt;&lt;td class=&quot;n&quot; data-label=&quot;Meilleure série&quot;&gt;</source>
@@ -517,7 +517,7 @@
         <source>&lt;th scope=&quot;col&quot; class=&quot;n&quot;&gt;Matchs&lt;/th&gt;&lt;th scope=&quot;col&quot; class=&quot;n&quot;&gt;Points&lt;/th&gt;&lt;th scope=&quot;col&quot; class=&quot;n&quot;&gt;Reprises&lt;/th&gt;&lt;th scope=&quot;col&quot; class=&quot;n&quot;&gt;Moyenne générale&lt;/th&gt;&lt;th scope=&quot;col&quot; class=&quot;n&quot;&gt;Meilleure série&lt;/th&gt;&lt;th scope=&quot;col&quot; class=&quot;n&quot;&gt;Points de match&lt;/th&gt;&lt;/tr&gt;&lt;/thead&gt;
 &lt;tbody&gt;
 </source>
-        <translation>&lt;th scope=&quot;col&quot; class=&quot;n&quot;&gt;Partien&lt;/th&gt;&lt;th scope=&quot;col&quot; class=&quot;n&quot;&gt;Punkte&lt;/th&gt;&lt;th scope=&quot;col&quot; class=&quot;n&quot;&gt;Aufnahmen&lt;/th&gt;&lt;th scope=&quot;col&quot; class=&quot;n&quot;&gt;Gen.-Durchschnitt&lt;/th&gt;&lt;th scope=&quot;col&quot; class=&quot;n&quot;&gt;Höchstserie&lt;/th&gt;&lt;th scope=&quot;col&quot; class=&quot;n&quot;&gt;Matchpunkte&lt;/th&gt;&lt;/tr&gt;&lt;/thead&gt;
+        <translation>&lt;th scope=&quot;col&quot; class=&quot;n&quot;&gt;Partien&lt;/th&gt;&lt;th scope=&quot;col&quot; class=&quot;n&quot;&gt;Punkte&lt;/th&gt;&lt;th scope=&quot;col&quot; class=&quot;n&quot;&gt;Aufnahmen&lt;/th&gt;&lt;th scope=&quot;col&quot; class=&quot;n&quot;&gt;GD&lt;/th&gt;&lt;th scope=&quot;col&quot; class=&quot;n&quot;&gt;Höchstserie&lt;/th&gt;&lt;th scope=&quot;col&quot; class=&quot;n&quot;&gt;Matchpunkte&lt;/th&gt;&lt;/tr&gt;&lt;/thead&gt;
 &lt;tbody&gt;
 </translation>
     </message>
@@ -618,6 +618,22 @@
         <translation>Turnier %1</translation>
     </message>
     <message>
+        <source>Compétitions</source>
+        <translation>Turniere</translation>
+    </message>
+    <message>
+        <source>Joueurs</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Pages publiques</source>
+        <translation>Öffentliche Seiten</translation>
+    </message>
+    <message>
         <source>&lt;/span&gt; &lt;button type=&quot;submit&quot;&gt;Se déconnecter&lt;/button&gt;&lt;/form&gt;&lt;/header&gt;
 </source>
         <translation>&lt;/span&gt; &lt;button type=&quot;submit&quot;&gt;Abmelden&lt;/button&gt;&lt;/form&gt;&lt;/header&gt;
@@ -688,7 +704,7 @@
     <message>
         <source>&gt;&lt;h2&gt;Tables en direct&lt;/h2&gt;
 </source>
-        <translation>&gt;&lt;h2&gt;Tische live&lt;/h2&gt;
+        <translation>&gt;&lt;h2&gt;Live-Tische&lt;/h2&gt;
 </translation>
     </message>
     <message>
@@ -832,10 +848,6 @@
     <message>
         <source>&lt;/td&gt;&lt;td data-label=&quot;Moyennes&quot;&gt;</source>
         <translation>&lt;/td&gt;&lt;td data-label=&quot;Durchschnitte&quot;&gt;</translation>
-    </message>
-    <message>
-        <source>Joueurs</source>
-        <translation>Spieler</translation>
     </message>
     <message>
         <source>&lt;p class=&quot;vide&quot;&gt;Aucun joueur enregistré.&lt;/p&gt;
@@ -1212,18 +1224,6 @@
     <message>
         <source>Journal — organisation</source>
         <translation>Protokoll — Organisation</translation>
-    </message>
-    <message>
-        <source>Compétitions</source>
-        <translation>Turniere</translation>
-    </message>
-    <message>
-        <source>Journal</source>
-        <translation>Protokoll</translation>
-    </message>
-    <message>
-        <source>Pages publiques</source>
-        <translation>Öffentliche Seiten</translation>
     </message>
 </context>
 <context>
@@ -1841,7 +1841,7 @@
     <name>Pages</name>
     <message>
         <source>Tables en direct</source>
-        <translation>Tische live</translation>
+        <translation>Live-Tische</translation>
     </message>
     <message>
         <source>Matchs</source>
@@ -1867,7 +1867,7 @@
 &lt;p class=&quot;vide&quot;&gt;Aucune table ne diffuse pour le moment.&lt;/p&gt;
 &lt;/div&gt;
 &lt;/main&gt;</source>
-        <translation>&lt;header&gt;&lt;h1&gt;Tische live&lt;/h1&gt;%1&lt;/header&gt;
+        <translation>&lt;header&gt;&lt;h1&gt;Live-Tische&lt;/h1&gt;%1&lt;/header&gt;
 &lt;main&gt;
 &lt;p class=&quot;etat-direct&quot; data-etat&gt;Verbindung zum Live…&lt;/p&gt;
 &lt;div id=&quot;tables&quot; class=&quot;tables&quot; data-live=&quot;all&quot;&gt;
@@ -1877,7 +1877,7 @@
     </message>
     <message>
         <source>Tables en direct — club</source>
-        <translation>Tische live — Verein</translation>
+        <translation>Live-Tische — Verein</translation>
     </message>
     <message>
         <source>&lt;main id=&quot;tables&quot; class=&quot;tables&quot; data-live=&quot;one&quot; data-table=&quot;%1&quot;&gt;
@@ -2045,7 +2045,7 @@
 &lt;div&gt;&lt;dt&gt;Partien&lt;/dt&gt;&lt;dd data-stat=&quot;matchs&quot;&gt;%3&lt;/dd&gt;&lt;/div&gt;
 &lt;div&gt;&lt;dt&gt;Punkte&lt;/dt&gt;&lt;dd data-stat=&quot;points&quot;&gt;%4&lt;/dd&gt;&lt;/div&gt;
 &lt;div&gt;&lt;dt&gt;Aufnahmen&lt;/dt&gt;&lt;dd data-stat=&quot;reprises&quot;&gt;%5&lt;/dd&gt;&lt;/div&gt;
-&lt;div&gt;&lt;dt&gt;Gen.-Durchschnitt&lt;/dt&gt;&lt;dd data-stat=&quot;moyenne&quot;&gt;%6&lt;/dd&gt;&lt;/div&gt;
+&lt;div&gt;&lt;dt&gt;GD&lt;/dt&gt;&lt;dd data-stat=&quot;moyenne&quot;&gt;%6&lt;/dd&gt;&lt;/div&gt;
 &lt;div&gt;&lt;dt&gt;Höchstserie&lt;/dt&gt;&lt;dd data-stat=&quot;serie&quot;&gt;%7&lt;/dd&gt;&lt;/div&gt;
 &lt;div&gt;&lt;dt&gt;Matchpunkte&lt;/dt&gt;&lt;dd data-stat=&quot;pointsmatch&quot;&gt;%8&lt;/dd&gt;&lt;/div&gt;
 &lt;div&gt;&lt;dt&gt;Siege, Unentschieden, Niederlagen&lt;/dt&gt;&lt;dd data-stat=&quot;bilan&quot;&gt;%9 – %10 – %11&lt;/dd&gt;&lt;/div&gt;
@@ -2077,7 +2077,7 @@
         <translation>&lt;header&gt;&lt;h1&gt;%1&lt;/h1&gt;%2&lt;/header&gt;
 &lt;main&gt;
 &lt;p role=&quot;alert&quot;&gt;%3 (Fehler %4).&lt;/p&gt;
-&lt;p&gt;&lt;a href=&quot;/&quot;&gt;Zurück zu den Tischen live&lt;/a&gt;&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;/&quot;&gt;Zurück zu den Live-Tischen&lt;/a&gt;&lt;/p&gt;
 &lt;/main&gt;</translation>
     </message>
 </context>
@@ -2219,7 +2219,7 @@
     </message>
     <message>
         <source>Moyenne générale</source>
-        <translation>Gen.-Durchschnitt</translation>
+        <translation>GD</translation>
     </message>
     <message>
         <source>Temps de la série</source>
@@ -2329,6 +2329,11 @@
         <translation>Adresse, auf der gehört wird (Standard 0.0.0.0).</translation>
     </message>
     <message>
+        <source>adresse</source>
+        <comment>nom de valeur d&apos;une option</comment>
+        <translation>adresse</translation>
+    </message>
+    <message>
         <source>Port des pages et du direct (8080).</source>
         <translation>Port der Seiten und des Live (8080).</translation>
     </message>
@@ -2341,12 +2346,27 @@
         <translation>Datenbank: eine SQLite-Datei oder postgresql://benutzer:passwort@host[:port]/datenbank (standardmäßig zelvano-club.sqlite im Datenordner).</translation>
     </message>
     <message>
+        <source>base</source>
+        <comment>nom de valeur d&apos;une option</comment>
+        <translation>datenbank</translation>
+    </message>
+    <message>
         <source>Dossier de la base SQLite (dossier courant par défaut).</source>
         <translation>Ordner der SQLite-Datenbank (standardmäßig der aktuelle Ordner).</translation>
     </message>
     <message>
+        <source>dossier</source>
+        <comment>nom de valeur d&apos;une option</comment>
+        <translation>ordner</translation>
+    </message>
+    <message>
         <source>Fichier de la clé du club demandée aux tableaux qui diffusent (sans ce fichier, toute clé est acceptée).</source>
         <translation>Datei mit dem Clubschlüssel, den sendende Anzeigetafeln angeben müssen (ohne diese Datei wird jeder Schlüssel angenommen).</translation>
+    </message>
+    <message>
+        <source>fichier</source>
+        <comment>nom de valeur d&apos;une option</comment>
+        <translation>datei</translation>
     </message>
     <message>
         <source>Dossier où chaque trame reçue attend d&apos;être enregistrée dans la base (par défaut : le fichier SQLite suivi de -spool ; avec PostgreSQL, zelvano-club-spool dans le dossier de données).</source>
@@ -2366,11 +2386,21 @@
     </message>
     <message>
         <source>Crée l&apos;organisateur NOM ou change son mot de passe (demandé deux fois sans écho ; hors d&apos;un terminal, lu sur la première ligne de l&apos;entrée standard), puis s&apos;arrête.</source>
-        <translation>Legt die Organisation NOM an oder ändert ihr Passwort (zweimal ohne Echo abgefragt; außerhalb eines Terminals aus der ersten Zeile der Standardeingabe gelesen) und hält dann an.</translation>
+        <translation>Legt den Organisator NAME an oder ändert sein Passwort (zweimal ohne Echo abgefragt; außerhalb eines Terminals aus der ersten Zeile der Standardeingabe gelesen) und hält dann an.</translation>
+    </message>
+    <message>
+        <source>NOM</source>
+        <comment>nom de valeur d&apos;une option</comment>
+        <translation>NAME</translation>
     </message>
     <message>
         <source>Langue des pages, des messages et de la console : fr (par défaut), nl, de ou en. Sans elle, chaque page suit la langue du navigateur ou le choix du visiteur.</source>
         <translation>Sprache der Seiten, der Meldungen und der Konsole: fr (Standard), nl, de oder en. Ohne sie folgt jede Seite der Sprache des Browsers oder der Wahl des Besuchers.</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <comment>nom de valeur d&apos;une option</comment>
+        <translation>code</translation>
     </message>
     <message>
         <source>option inconnue : </source>
@@ -2451,36 +2481,6 @@
     <message>
         <source>arrêté</source>
         <translation>angehalten</translation>
-    </message>
-    <message>
-        <source>adresse</source>
-        <comment>nom de valeur d&apos;une option</comment>
-        <translation>adresse</translation>
-    </message>
-    <message>
-        <source>base</source>
-        <comment>nom de valeur d&apos;une option</comment>
-        <translation>datenbank</translation>
-    </message>
-    <message>
-        <source>dossier</source>
-        <comment>nom de valeur d&apos;une option</comment>
-        <translation>ordner</translation>
-    </message>
-    <message>
-        <source>fichier</source>
-        <comment>nom de valeur d&apos;une option</comment>
-        <translation>datei</translation>
-    </message>
-    <message>
-        <source>NOM</source>
-        <comment>nom de valeur d&apos;une option</comment>
-        <translation>NAME</translation>
-    </message>
-    <message>
-        <source>code</source>
-        <comment>nom de valeur d&apos;une option</comment>
-        <translation>code</translation>
     </message>
 </context>
 </TS>

@@ -618,6 +618,22 @@
         <translation>Competition %1</translation>
     </message>
     <message>
+        <source>Compétitions</source>
+        <translation>Competitions</translation>
+    </message>
+    <message>
+        <source>Joueurs</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Pages publiques</source>
+        <translation>Public pages</translation>
+    </message>
+    <message>
         <source>&lt;/span&gt; &lt;button type=&quot;submit&quot;&gt;Se déconnecter&lt;/button&gt;&lt;/form&gt;&lt;/header&gt;
 </source>
         <translation>&lt;/span&gt; &lt;button type=&quot;submit&quot;&gt;Log out&lt;/button&gt;&lt;/form&gt;&lt;/header&gt;
@@ -832,10 +848,6 @@
     <message>
         <source>&lt;/td&gt;&lt;td data-label=&quot;Moyennes&quot;&gt;</source>
         <translation>&lt;/td&gt;&lt;td data-label=&quot;Averages&quot;&gt;</translation>
-    </message>
-    <message>
-        <source>Joueurs</source>
-        <translation>Players</translation>
     </message>
     <message>
         <source>&lt;p class=&quot;vide&quot;&gt;Aucun joueur enregistré.&lt;/p&gt;
@@ -1212,18 +1224,6 @@
     <message>
         <source>Journal — organisation</source>
         <translation>Log — organisers</translation>
-    </message>
-    <message>
-        <source>Compétitions</source>
-        <translation>Competitions</translation>
-    </message>
-    <message>
-        <source>Journal</source>
-        <translation>Log</translation>
-    </message>
-    <message>
-        <source>Pages publiques</source>
-        <translation>Public pages</translation>
     </message>
 </context>
 <context>
@@ -2329,6 +2329,11 @@
         <translation>Listening address (0.0.0.0 by default).</translation>
     </message>
     <message>
+        <source>adresse</source>
+        <comment>nom de valeur d&apos;une option</comment>
+        <translation>address</translation>
+    </message>
+    <message>
         <source>Port des pages et du direct (8080).</source>
         <translation>Port of the pages and live (8080).</translation>
     </message>
@@ -2341,12 +2346,27 @@
         <translation>Database: a SQLite file, or postgresql://user:password@host[:port]/database (zelvano-club.sqlite in the data folder by default).</translation>
     </message>
     <message>
+        <source>base</source>
+        <comment>nom de valeur d&apos;une option</comment>
+        <translation>database</translation>
+    </message>
+    <message>
         <source>Dossier de la base SQLite (dossier courant par défaut).</source>
         <translation>Folder of the SQLite database (the current folder by default).</translation>
     </message>
     <message>
+        <source>dossier</source>
+        <comment>nom de valeur d&apos;une option</comment>
+        <translation>folder</translation>
+    </message>
+    <message>
         <source>Fichier de la clé du club demandée aux tableaux qui diffusent (sans ce fichier, toute clé est acceptée).</source>
         <translation>File of the club key asked of the broadcasting scoreboards (without it, any key is accepted).</translation>
+    </message>
+    <message>
+        <source>fichier</source>
+        <comment>nom de valeur d&apos;une option</comment>
+        <translation>file</translation>
     </message>
     <message>
         <source>Dossier où chaque trame reçue attend d&apos;être enregistrée dans la base (par défaut : le fichier SQLite suivi de -spool ; avec PostgreSQL, zelvano-club-spool dans le dossier de données).</source>
@@ -2366,11 +2386,21 @@
     </message>
     <message>
         <source>Crée l&apos;organisateur NOM ou change son mot de passe (demandé deux fois sans écho ; hors d&apos;un terminal, lu sur la première ligne de l&apos;entrée standard), puis s&apos;arrête.</source>
-        <translation>Creates the organiser NOM or changes their password (asked twice without echo; outside a terminal, read on the first line of the standard input), then stops.</translation>
+        <translation>Creates the organiser NAME or changes their password (asked twice without echo; outside a terminal, read on the first line of the standard input), then stops.</translation>
+    </message>
+    <message>
+        <source>NOM</source>
+        <comment>nom de valeur d&apos;une option</comment>
+        <translation>NAME</translation>
     </message>
     <message>
         <source>Langue des pages, des messages et de la console : fr (par défaut), nl, de ou en. Sans elle, chaque page suit la langue du navigateur ou le choix du visiteur.</source>
         <translation>Language of the pages, the messages and the console: fr (default), nl, de or en. Without it, each page follows the browser&apos;s language or the visitor&apos;s choice.</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <comment>nom de valeur d&apos;une option</comment>
+        <translation>code</translation>
     </message>
     <message>
         <source>option inconnue : </source>
@@ -2451,36 +2481,6 @@
     <message>
         <source>arrêté</source>
         <translation>stopped</translation>
-    </message>
-    <message>
-        <source>adresse</source>
-        <comment>nom de valeur d&apos;une option</comment>
-        <translation>address</translation>
-    </message>
-    <message>
-        <source>base</source>
-        <comment>nom de valeur d&apos;une option</comment>
-        <translation>database</translation>
-    </message>
-    <message>
-        <source>dossier</source>
-        <comment>nom de valeur d&apos;une option</comment>
-        <translation>folder</translation>
-    </message>
-    <message>
-        <source>fichier</source>
-        <comment>nom de valeur d&apos;une option</comment>
-        <translation>file</translation>
-    </message>
-    <message>
-        <source>NOM</source>
-        <comment>nom de valeur d&apos;une option</comment>
-        <translation>NAME</translation>
-    </message>
-    <message>
-        <source>code</source>
-        <comment>nom de valeur d&apos;une option</comment>
-        <translation>code</translation>
     </message>
 </context>
 </TS>

@@ -618,6 +618,22 @@
         <translation>Competitie %1</translation>
     </message>
     <message>
+        <source>Compétitions</source>
+        <translation>Competities</translation>
+    </message>
+    <message>
+        <source>Joueurs</source>
+        <translation>Spelers</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Logboek</translation>
+    </message>
+    <message>
+        <source>Pages publiques</source>
+        <translation>Openbare pagina&apos;s</translation>
+    </message>
+    <message>
         <source>&lt;/span&gt; &lt;button type=&quot;submit&quot;&gt;Se déconnecter&lt;/button&gt;&lt;/form&gt;&lt;/header&gt;
 </source>
         <translation>&lt;/span&gt; &lt;button type=&quot;submit&quot;&gt;Afmelden&lt;/button&gt;&lt;/form&gt;&lt;/header&gt;
@@ -832,10 +848,6 @@
     <message>
         <source>&lt;/td&gt;&lt;td data-label=&quot;Moyennes&quot;&gt;</source>
         <translation>&lt;/td&gt;&lt;td data-label=&quot;Moyennes&quot;&gt;</translation>
-    </message>
-    <message>
-        <source>Joueurs</source>
-        <translation>Spelers</translation>
     </message>
     <message>
         <source>&lt;p class=&quot;vide&quot;&gt;Aucun joueur enregistré.&lt;/p&gt;
@@ -1212,18 +1224,6 @@
     <message>
         <source>Journal — organisation</source>
         <translation>Logboek — organisatie</translation>
-    </message>
-    <message>
-        <source>Compétitions</source>
-        <translation>Competities</translation>
-    </message>
-    <message>
-        <source>Journal</source>
-        <translation>Logboek</translation>
-    </message>
-    <message>
-        <source>Pages publiques</source>
-        <translation>Openbare pagina&apos;s</translation>
     </message>
 </context>
 <context>
@@ -2329,6 +2329,11 @@
         <translation>Luisteradres (standaard 0.0.0.0).</translation>
     </message>
     <message>
+        <source>adresse</source>
+        <comment>nom de valeur d&apos;une option</comment>
+        <translation>adres</translation>
+    </message>
+    <message>
         <source>Port des pages et du direct (8080).</source>
         <translation>Poort van de pagina&apos;s en live (8080).</translation>
     </message>
@@ -2341,12 +2346,27 @@
         <translation>Database: een SQLite-bestand, of postgresql://gebruiker:wachtwoord@host[:poort]/database (standaard zelvano-club.sqlite in de gegevensmap).</translation>
     </message>
     <message>
+        <source>base</source>
+        <comment>nom de valeur d&apos;une option</comment>
+        <translation>database</translation>
+    </message>
+    <message>
         <source>Dossier de la base SQLite (dossier courant par défaut).</source>
         <translation>Map van de SQLite-database (standaard de huidige map).</translation>
     </message>
     <message>
+        <source>dossier</source>
+        <comment>nom de valeur d&apos;une option</comment>
+        <translation>map</translation>
+    </message>
+    <message>
         <source>Fichier de la clé du club demandée aux tableaux qui diffusent (sans ce fichier, toute clé est acceptée).</source>
         <translation>Bestand met de clubsleutel die uitzendende scoreborden moeten geven (zonder dit bestand wordt elke sleutel aanvaard).</translation>
+    </message>
+    <message>
+        <source>fichier</source>
+        <comment>nom de valeur d&apos;une option</comment>
+        <translation>bestand</translation>
     </message>
     <message>
         <source>Dossier où chaque trame reçue attend d&apos;être enregistrée dans la base (par défaut : le fichier SQLite suivi de -spool ; avec PostgreSQL, zelvano-club-spool dans le dossier de données).</source>
@@ -2366,11 +2386,21 @@
     </message>
     <message>
         <source>Crée l&apos;organisateur NOM ou change son mot de passe (demandé deux fois sans écho ; hors d&apos;un terminal, lu sur la première ligne de l&apos;entrée standard), puis s&apos;arrête.</source>
-        <translation>Maakt organisator NOM aan of wijzigt het wachtwoord (twee keer gevraagd zonder echo; buiten een terminal gelezen op de eerste regel van de standaardinvoer) en stopt dan.</translation>
+        <translation>Maakt organisator NAAM aan of wijzigt het wachtwoord (twee keer gevraagd zonder echo; buiten een terminal gelezen op de eerste regel van de standaardinvoer) en stopt dan.</translation>
+    </message>
+    <message>
+        <source>NOM</source>
+        <comment>nom de valeur d&apos;une option</comment>
+        <translation>NAAM</translation>
     </message>
     <message>
         <source>Langue des pages, des messages et de la console : fr (par défaut), nl, de ou en. Sans elle, chaque page suit la langue du navigateur ou le choix du visiteur.</source>
         <translation>Taal van de pagina&apos;s, de meldingen en de console: fr (standaard), nl, de of en. Zonder deze optie volgt elke pagina de taal van de browser of de keuze van de bezoeker.</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <comment>nom de valeur d&apos;une option</comment>
+        <translation>code</translation>
     </message>
     <message>
         <source>option inconnue : </source>
@@ -2451,36 +2481,6 @@
     <message>
         <source>arrêté</source>
         <translation>gestopt</translation>
-    </message>
-    <message>
-        <source>adresse</source>
-        <comment>nom de valeur d&apos;une option</comment>
-        <translation>adres</translation>
-    </message>
-    <message>
-        <source>base</source>
-        <comment>nom de valeur d&apos;une option</comment>
-        <translation>database</translation>
-    </message>
-    <message>
-        <source>dossier</source>
-        <comment>nom de valeur d&apos;une option</comment>
-        <translation>map</translation>
-    </message>
-    <message>
-        <source>fichier</source>
-        <comment>nom de valeur d&apos;une option</comment>
-        <translation>bestand</translation>
-    </message>
-    <message>
-        <source>NOM</source>
-        <comment>nom de valeur d&apos;une option</comment>
-        <translation>NAAM</translation>
-    </message>
-    <message>
-        <source>code</source>
-        <comment>nom de valeur d&apos;une option</comment>
-        <translation>code</translation>
     </message>
 </context>
 </TS>
