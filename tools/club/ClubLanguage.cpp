@@ -18,15 +18,25 @@ void use()
     setTextCatalogue(&catalogue());
 }
 
-Language ofRequest(const HttpRequest &request, std::optional<Language> fixed)
+Language ofRequest(const HttpRequest &request, std::optional<Language> fixed, bool *chosen)
 {
+    if (chosen)
+        *chosen = false;
     if (fixed)
         return *fixed;
-    const QByteArray chosen = parseCookies(request.cookie).value("langue");
-    if (!chosen.isEmpty() && chosen.size() <= 8)
-        if (const auto l = languageFromCode(QString::fromLatin1(chosen)))
+    const QByteArray cookie = parseCookies(request.cookie).value("langue");
+    if (!cookie.isEmpty() && cookie.size() <= 8)
+        if (const auto l = languageFromCode(QString::fromLatin1(cookie))) {
+            if (chosen)
+                *chosen = true;
             return *l;
+        }
     return languageFromAcceptLanguage(request.acceptLanguage).value_or(Language::French);
+}
+
+bool offersMenu(Language language, std::optional<Language> fixed, bool chosen)
+{
+    return !fixed && (chosen || language != Language::French);
 }
 
 QByteArray cookieHeader(Language language)

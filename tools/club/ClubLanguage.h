@@ -8,8 +8,9 @@
 //   ("/langue/<code>?retour=<path>");
 // - else the browser's Accept-Language (quality values honoured; nl-BE is Dutch);
 // - else French.
-// The console messages follow --langue (French by default). Stored data, the JSON keys
-// and the federation's CSV never change with the language.
+// The console messages follow --langue (French by default). Stored data, the JSON of /api/
+// (errors included: it is written in French for every request) and the federation's CSV
+// never change with the language.
 #include "HttpFront.h"
 #include "Language.h"
 #include "Translation.h"
@@ -25,8 +26,13 @@ namespace ClubLanguage {
 void use();
 const Catalogue &catalogue();
 
-// The language of a request, `fixed` being the server's --langue.
-Language ofRequest(const HttpRequest &request, std::optional<Language> fixed);
+// The language of a request, `fixed` being the server's --langue. `chosen` (when given)
+// tells whether the visitor's own cookie chose it.
+Language ofRequest(const HttpRequest &request, std::optional<Language> fixed, bool *chosen = nullptr);
+// Whether a page offers the language menu: never when --langue fixes the language; else
+// once a language other than the default is in play (the browser asks for one of ours, or
+// the visitor chose one), so that a French page asked for by nothing stays as it always was.
+bool offersMenu(Language language, std::optional<Language> fixed, bool chosen);
 
 // The cookie of a visitor's choice, for a year.
 QByteArray cookieHeader(Language language);

@@ -365,13 +365,17 @@ bool ClubServer::storeFrame(const QList<QByteArray> &lines, const QString &addre
 
 HttpAnswer ClubServer::respond(const HttpRequest &request)
 {
-    // Every text of the answer in the request's language.
-    const Language language = ClubLanguage::ofRequest(request, m_options.language);
-    const ClubLanguage::Scope scope(language, request.url.toString(QUrl::FullyEncoded),
-                                    !m_options.language.has_value());
+    // Every text of the answer in the request's language; the JSON of /api/ is the same for
+    // every request, its error texts French.
     const auto seg = segments(request.url);
     const bool assets = seg && !seg->isEmpty()
         && (seg->first() == QLatin1String("assets") || seg->first() == QLatin1String("favicon.ico"));
+    const bool api = seg && !seg->isEmpty() && seg->first() == QLatin1String("api");
+    bool chosen = false;
+    const Language language =
+        api ? Language::French : ClubLanguage::ofRequest(request, m_options.language, &chosen);
+    const ClubLanguage::Scope scope(language, request.url.toString(QUrl::FullyEncoded),
+                                    ClubLanguage::offersMenu(language, m_options.language, chosen));
     HttpAnswer a;
     // The visitor's choice of language: kept in a cookie, then back to the page.
     if (seg && seg->size() == 2 && seg->first() == QLatin1String("langue")
@@ -394,7 +398,7 @@ HttpAnswer ClubServer::respond(const HttpRequest &request)
         a = m_site.respond(request, *seg);
     else
         a = respond(request.method, request.url);
-    if (!assets) {
+    if (!assets && !api) {
         a.headers << "Content-Language: " + languageCode(language).toLatin1();
         a.headers << "Vary: Accept-Language, Cookie";
     }

@@ -30,7 +30,7 @@ QString nav(const QString &current)
 }
 
 // The texts club.js writes on the live cards, in the page's language: a JSON block the
-// script reads (it holds no text of its own).
+// script reads (its own French texts stand for any the block lacks).
 QString scriptTexts()
 {
     const Language l = currentLanguage();
@@ -65,6 +65,16 @@ QString scriptTexts()
     return QString::fromUtf8(QJsonDocument(texts).toJson(QJsonDocument::Compact))
         .replace(QLatin1String("</"), QLatin1String("<\\/"))
         .replace(u'%', QLatin1String("\\u0025"));
+}
+
+// The block of texts before the script; none in French, whose texts the script holds, so a
+// French page stays as it always was.
+QString scriptBlock()
+{
+    if (currentLanguage() == Language::French)
+        return QString();
+    return QStringLiteral("<script type=\"application/json\" id=\"textes\">") + scriptTexts()
+        + QStringLiteral("</script>\n");
 }
 
 // The language menu at the foot of a page: each language in its own name, the current one
@@ -102,8 +112,7 @@ QByteArray document(const QString &title, const QString &bodyClass, const QStrin
         "<link rel=\"stylesheet\" href=\"/assets/club.css\">\n%2</head>\n"
         "<body class=\"%3\"%4>\n%5\n</body>\n</html>\n")
         .arg(Pages::escape(title),
-             live ? QStringLiteral("<script type=\"application/json\" id=\"textes\">") + scriptTexts()
-                        + QStringLiteral("</script>\n<script src=\"/assets/club.js\" defer></script>\n")
+             live ? scriptBlock() + QStringLiteral("<script src=\"/assets/club.js\" defer></script>\n")
                   : QString(),
              bodyClass, extraBodyAttributes, body + foot, languageCode(currentLanguage()));
     return html.toUtf8();

@@ -3,15 +3,26 @@
 // each table it forgets ("removed"). While the page's own connection is down, every card
 // says "hors ligne": nothing on it is known to be current.
 // Pages: the dashboard (data-live="all"), the TV page ("one") and the overlay ("strip").
-// Every text the script writes comes from the page, in the page's language (the JSON block
-// "textes", with the decimal separator): the script holds no text of its own.
+// The texts the script writes are French; a page in another language gives its own in the
+// JSON block "textes" (with the decimal separator), and a text it lacks stays French.
 "use strict";
 (function () {
   const root = document.getElementById("tables");
   if (!root) return;
+  const F = {
+    virgule: ",", joueur: "Joueur", moyenne: "Moyenne", meilleureSerie: "Meilleure série",
+    derniereSerie: "Dernière série", temps: "Temps", distance: "Distance", reste: "Reste",
+    auJeu: "au jeu", reprises: "Reprises", serieEnCours: "Série en cours",
+    moyenneGenerale: "Moyenne générale", tempsSerie: "Temps de la série", tempsCoup: "Temps de coup",
+    prolongations: "Prolongations", discipline: "Discipline", limiteReprises: "Limite de reprises",
+    pointsDeMatch: "points de match", egalisation: "Reprise d'égalisation", rep: "Rep.",
+    enDirect: "en direct", horsLigne: "hors ligne", pleinEcran: "plein écran",
+    connecte: "Direct connecté", interrompu: "Direct interrompu, nouvelle tentative…"
+  };
   let T = {};
-  try { T = JSON.parse(document.getElementById("textes").textContent) || {}; } catch (e) { T = {}; }
-  function tx(key) { return typeof T[key] === "string" ? T[key] : key; }
+  const block = document.getElementById("textes");
+  try { if (block) T = JSON.parse(block.textContent) || {}; } catch (e) { T = {}; }
+  function tx(key) { return typeof T[key] === "string" && T[key] !== "" ? T[key] : F[key]; }
   const mode = root.dataset.live;
   const only = root.dataset.table || "";
   // A competition's pages show its own tables only (a JSON list of names).
