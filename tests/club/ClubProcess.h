@@ -38,7 +38,8 @@ struct ClubProcess {
                       QStringList{"--listen", "127.0.0.1", "--http-port", "0", "--frame-port", "0"} + args);
         if (!process.waitForStarted(5000))
             return false;
-        static const QRegularExpression re(QStringLiteral("http://[^:]+:(\\d+)/, feuilles port (\\d+)"));
+        // "..., feuilles port N", or the same line in the language of --langue.
+        static const QRegularExpression re(QStringLiteral("http://[^:]+:(\\d+)/, [^\\d,]*(\\d+)"));
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < timeoutMs) {
