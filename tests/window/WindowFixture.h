@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "FeuilleMain2.h"
 #include "InningsTable.h"
+#include "WindowUi.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,9 @@
 #include <QTest>
 #include <memory>
 #include <vector>
+
+// The colours of the window description: player 1, player 2, the background.
+inline constexpr QRgb color1 = 0xFFF4EDED, color2 = 0xFFE5E54F, ColorFond = 0xFF23221D;
 
 struct Rows {
     static std::vector<InningRow> of(std::initializer_list<std::pair<int, int>> pairs)
@@ -90,7 +94,10 @@ public:
         t.loadFromFile(backup());
         return t.rows();
     }
-    QString sheet() const { return rowsText(w->Feuille->rows()); }
+    MatchSession &session() const { return w->session(); }
+    // The window's controls, found again for the window of the moment.
+    WindowUi ui() const { return WindowUi(*w); }
+    QString sheet() const { return rowsText(w->session().rows()); }
     QString savedSheet() const { return rowsText(backupRows()); }
 
     // Typing on the scoreboard: every key goes through the window's own key handling.
@@ -119,5 +126,16 @@ public:
                 type(QString::number(p));
             key(Qt::Key_Return);
         }
+    }
+    // Whether the next key press acts (no key is taken for still held): on the scoreboard,
+    // a point is added and taken away again.
+    bool nextKeyActs()
+    {
+        const QString before = w->session().run().pointsText();
+        type(QStringLiteral("+"));
+        const bool acted = w->session().run().pointsText() != before;
+        if (acted)
+            type(QStringLiteral("-"));
+        return acted;
     }
 };
