@@ -301,7 +301,6 @@ private:
     QCheckBox *CheckDirect = nullptr;
     QLabel *lblDirect = nullptr;  // header indicator
     std::optional<QString> m_clubPortRefused; // the port text last refused, not reported twice
-    std::optional<ClubSettings> m_clubApplied; // what the publisher was last configured with
     QTimer *m_liveFlush = nullptr;
     std::optional<LiveSnapshot> m_liveLast;
     void buildLiveUi();

@@ -83,7 +83,7 @@ void TMainFrm::Nom1LblClick(QObject *Sender)
     if (!label)
         return;
     const int player = label == Nom2Lbl ? 1 : 0;
-    m_dialogs->inputQuery(QStringLiteral("Saisir le nom du joueur"), {QStringLiteral("Nom :")}, {label->text()},
+    m_dialogs->inputQuery(QStringLiteral("Saisir le nom du joueur"), {QStringLiteral("Nom :")}, {m_session->name(player)},
                           [this, player](bool ok, const QStringList &texts) {
                               if (ok && !texts.isEmpty())
                                   m_session->setName(player, texts.first());

@@ -8,8 +8,8 @@
 // Operations in, one notification out: every operation the operator performs is a method
 // here that returns what the window needs to know (never a dialog), and after each one
 // `changed()` is emitted exactly once, whatever it did, so the window draws the new state
-// and publishes it. Between operations only the run's 900 ms tick notifies (the lap time
-// moved).
+// and publishes it. Besides the operations, only the run's 900 ms tick (the lap time
+// moved) and a shot clock's tick that spends an extension by itself notify.
 //
 // Saves, as the scoreboard always made them: the backup after every post and every delete
 // on the sheet (a validation by player 2 saves twice: the run, then the next inning); the
