@@ -2,6 +2,7 @@
 // saves and in which order (the backup "B", the settings "S"), one change notification per
 // operation, a failing disk, the refusal that holds validation, a new match whose history
 // cannot be written, and the settings file it reads and writes.
+#include "../TestFiles.h"
 #include "AppError.h"
 #include "IniFile.h"
 #include "MatchSession.h"
@@ -15,29 +16,6 @@
 #include <memory>
 
 namespace {
-
-QString rowsText(const std::vector<InningRow> &rows)
-{
-    QStringList parts;
-    for (const InningRow &r : rows)
-        parts << QStringLiteral("(%1,%2)")
-                     .arg(r.pts[0] ? QString::number(*r.pts[0]) : QStringLiteral("-"),
-                          r.pts[1] ? QString::number(*r.pts[1]) : QStringLiteral("-"));
-    return parts.join(QLatin1Char(' '));
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 // A session over a temporary folder, started as the window starts it, with a clock the
 // test moves and a log of the saves ("B" backup, "S" settings) and notifications.

@@ -1,6 +1,7 @@
 #pragma once
 // A real window over a temporary documents folder, with scripted dialogs and clocks
 // that tests move by hand.
+#include "../TestFiles.h"
 #include "Dialogs.h"
 #include "FeuilleMain2.h"
 #include "InningsTable.h"
@@ -40,16 +41,6 @@ struct Rows {
         return out;
     }
 };
-
-inline QString rowsText(const std::vector<InningRow> &rows)
-{
-    QStringList parts;
-    for (const InningRow &r : rows)
-        parts << QStringLiteral("(%1,%2)")
-                     .arg(r.pts[0] ? QString::number(*r.pts[0]) : QStringLiteral("-"),
-                          r.pts[1] ? QString::number(*r.pts[1]) : QStringLiteral("-"));
-    return parts.join(QLatin1Char(' '));
-}
 
 class WindowFixture {
 public:

@@ -29,19 +29,6 @@ TMainFrm &startQuick(WindowFixture &f)
     return *f.w;
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
 QByteArray clubIni(quint16 port, int direct = 1, const QByteArray &cle = {})
 {
     return "[JOUEURS]\r\njoueur1=Jean\r\njoueur2=Paul\r\n[CLUB]\r\nServeur=127.0.0.1\r\nPort=" + QByteArray::number(port)

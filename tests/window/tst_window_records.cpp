@@ -12,18 +12,6 @@
 #include <thread>
 
 namespace {
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
 // A one-connection server on 127.0.0.1 in its own thread: the window's sending blocks.
 // Once the frame is in (its count of lines, then as many CR LF), it writes `answer` and
 // closes; with no answer it closes without a word, as an older server does.
