@@ -321,6 +321,8 @@ private:
     void showMatchNotice(const QString &text); // for two seconds, over a refused run's notice
     void hideMatchNotice();                    // the short notice goes; a refused run's shows
     void flashRunPanel();                      // the cue of a refused digit or point
+    void stopRunPanelCue();
+    int m_turnLook = -1;                       // the turn last painted: 0, 1, 2 (nobody)
     void showShotClock();
     void askRunsAfterEnd();
     bool matchOver() const;

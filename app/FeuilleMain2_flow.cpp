@@ -17,6 +17,12 @@ void TMainFrm::paintTurn()
 {
     const bool over = matchOver();
     const bool joueur1 = m_session->joueur1();
+    // The turn passing (or the match ending) ends the cue of a refused entry.
+    const int look = over ? 2 : joueur1 ? 0 : 1;
+    if (look != m_turnLook) {
+        m_turnLook = look;
+        stopRunPanelCue();
+    }
     const bool one = joueur1 && !over, two = !joueur1 && !over;
     Rectangle1->setFill(one ? color1 : ColorFond);
     Rectangle1->setStrokeSolid(one);

@@ -253,6 +253,12 @@ void TMainFrm::flashRunPanel()
     m_match->cueTimer->start(CueMs);
 }
 
+void TMainFrm::stopRunPanelCue()
+{
+    if (m_match)
+        m_match->cueTimer->stop();
+}
+
 // --- settings ------------------------------------------------------------------------
 
 // The "Match :" fields show the settings in use, without running their change handlers.
