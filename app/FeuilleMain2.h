@@ -7,10 +7,12 @@
 // session's operations (asking the questions first), and draws the session's state: after
 // every operation the session emits changed(), which runs FeuilleAfterPost here: every
 // text, colour and notice is drawn again from the session and one live snapshot is
-// scheduled. A key press travels: keyPressEvent / eventFilter -> FormKeyDown (key-held
-// guard, translation) -> a handler (btnSetSerieClick...) -> MatchSession::validate(),
-// which posts on the sheet, whose after-post saves the backup -> changed() ->
-// FeuilleAfterPost (draw, live snapshot once the handler has returned).
+// scheduled. A key press travels: eventFilter (repeats told apart, the key translated
+// into a Windows key code, guard()) -> FormKeyDown (the key-held flag, the dispatch) -> a
+// handler (btnSetSerieClick for Enter) -> MatchSession::validate(), which posts on the
+// sheet, whose after-post saves the backup -> changed() once the operation ends ->
+// FeuilleAfterPost (every text drawn, a zero-delay timer started) -> after the handler,
+// liveFlush() builds the snapshot from the session and hands it to the publisher.
 //
 // The handlers are named after the control and the event and stay a few lines long. Every
 // handler runs inside guard(), which shows an AppError's French text in an error box (and
