@@ -100,6 +100,7 @@ TMainFrm::TMainFrm(TMainFrmEnv env, QWidget *parent) : QWidget(parent), m_env(st
     buildSaveNotice();
     connectHandlers();
     buildLiveUi();
+    buildVoiceUi();
     connect(m_session, &MatchSession::changed, this, &TMainFrm::FeuilleAfterPost);
     RectangleFondTab->installEventFilter(this);
     qApp->installEventFilter(this);
@@ -182,7 +183,8 @@ void TMainFrm::FormDestroy(QObject *)
 
 // The session changed. What the scoreboard shows is drawn again from it (each text is
 // written only when it differs), the save notice follows the last backup save, and the
-// club server gets one snapshot once the handler has returned. A failed backup save is
+// club server and the voice each get one snapshot once the handler has returned. A failed
+// backup save is
 // reported when the operation's guard ends, or at once outside any handler.
 void TMainFrm::FeuilleAfterPost()
 {
@@ -199,10 +201,12 @@ void TMainFrm::FeuilleAfterPost()
     showTimingMode();
     showKeyCodes();
     showMatchSettings();
+    showVoiceSettings();
     paintTurn();
     UpdateStats();
     showSaveState();
     liveChanged();
+    voiceChanged();
     if (m_guardDepth == 0)
         reportUnshownSaveError();
 }

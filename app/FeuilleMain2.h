@@ -6,13 +6,14 @@
 // no widget. The window builds and lays out the controls, turns keys and clicks into the
 // session's operations (asking the questions first), and draws the session's state: after
 // every operation the session emits changed(), which runs FeuilleAfterPost here: every
-// text, colour and notice is drawn again from the session and one live snapshot is
-// scheduled. A key press travels: eventFilter (repeats told apart, the key translated
-// into a Windows key code, guard()) -> FormKeyDown (the key-held flag, the dispatch) -> a
-// handler (btnSetSerieClick for Enter) -> MatchSession::validate(), which posts on the
-// sheet, whose after-post saves the backup -> changed() once the operation ends ->
-// FeuilleAfterPost (every text drawn, a zero-delay timer started) -> after the handler,
-// liveFlush() builds the snapshot from the session and hands it to the publisher.
+// text, colour and notice is drawn again from the session, and one live snapshot and one
+// look of the voice are scheduled. A key press travels: eventFilter (repeats told apart,
+// the key translated into a Windows key code, guard()) -> FormKeyDown (the key-held flag,
+// the dispatch) -> a handler (btnSetSerieClick for Enter) -> MatchSession::validate(),
+// which posts on the sheet, whose after-post saves the backup -> changed() once the
+// operation ends -> FeuilleAfterPost (every text drawn, two zero-delay timers started) ->
+// after the handler, liveFlush() builds the snapshot from the session and hands it to the
+// publisher, and voiceFlush() hands the voice what the scoreboard showed before and after.
 //
 // The handlers are named after the control and the event and stay a few lines long. Every
 // handler runs inside guard(), which shows an AppError's French text in an error box (and
@@ -31,6 +32,7 @@
 //   FeuilleMain2_records.cpp  settings file, history, print hand-off, network sending
 //   FeuilleMain2_live.cpp     live publishing to the club server ("Club :", header indicator)
 //   FeuilleMain2_match.cpp    the match rules on the scoreboard, the shot clock, "Match :"
+//   FeuilleMain2_voice.cpp    the voice ("Voix :"): a snapshot after every change, to voice/
 #include "Dialogs.h"
 #include "KeyTranslate.h"
 #include "LivePublisher.h"
@@ -61,6 +63,8 @@ class LineList;
 class QTimer;
 class QVBoxLayout;
 class MatchUi;
+class Voice;
+class VoiceUi;
 
 // A rectangle with a fill and a border, drawn by itself (panels and background).
 class TRectangle : public QWidget {
@@ -197,6 +201,10 @@ public:
     // Live publishing to the club server; null while the club is not set up.
     LivePublisher *livePublisher() const { return Live; }
     void liveFlush(); // publishes now when the scoreboard differs from the last snapshot
+    // The voice; silent while the settings have no "VOIX".
+    Voice *voice() const;
+    void voiceChanged();  // something may have changed: looked at once the handler returns
+    void voiceFlush();    // looks now and queues what the change calls for
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -331,4 +339,10 @@ private:
     QRect reprisesRect() const { return m_reprisesRect; }
     QRect m_reprisesRect;            // the innings count's place when nothing of the match shows
     void writePrintMatchFile(const QString &printFile);
+
+    // --- the voice (FeuilleMain2_voice.cpp); silent while the settings have no "VOIX" -----
+    VoiceUi *m_voice = nullptr; // a child QObject: the voice, its controls and last snapshot
+    void buildVoiceUi();
+    void showVoiceSettings();   // the voice and its fields follow the session's settings
+    void voiceFieldChanged();
 };

@@ -11,6 +11,7 @@
 // the "MATCH" section every control below stays hidden and no handler behaves differently.
 #include "FeuilleMain2.h"
 #include "IniFile.h"
+#include "MatchIni.h"
 #include "InningsGridModel.h"
 #include "MatchText.h"
 #include "ScoreLayout.h"
@@ -393,6 +394,7 @@ void TMainFrm::ShotClockTick()
         showMatchNotice(QStringLiteral("Prolongation automatique"));
     showShotClock();
     liveChanged(); // its seconds go out as they change
+    voiceChanged(); // and its warning is said
     if (!m_session->settings().match.son || tick.events == ShotClock::NoEvent)
         return;
     const QString sound = (tick.events & ShotClock::Expired) ? QStringLiteral("expired") : QStringLiteral("warning");
@@ -710,22 +712,7 @@ void TMainFrm::writePrintMatchFile(const QString &printFile)
             QFile::remove(path);
         return;
     }
-    const MatchState st = m_session->matchState();
     IniFile ini(path);
-    const QString sec = QStringLiteral("MATCH");
-    ini.writeString(sec, QStringLiteral("Discipline"), s.discipline);
-    ini.writeInteger(sec, QStringLiteral("Distance1"), s.distance[0]);
-    ini.writeInteger(sec, QStringLiteral("Distance2"), s.distance[1]);
-    ini.writeInteger(sec, QStringLiteral("LimiteReprises"), s.limiteReprises);
-    ini.writeInteger(sec, QStringLiteral("Egalisation"), s.egalisation ? 1 : 0);
-    ini.writeString(sec, QStringLiteral("Resultat"), MatchText::result(st, m_session->name(0), m_session->name(1)));
-    ini.writeInteger(sec, QStringLiteral("Vainqueur"), st.finished() ? st.winner + 1 : -1);
-    ini.writeInteger(sec, QStringLiteral("PointsMatch1"), st.matchPoints[0]);
-    ini.writeInteger(sec, QStringLiteral("PointsMatch2"), st.matchPoints[1]);
-    for (int p = 0; p < 2; ++p) {
-        const auto best = MatchRules::bestTwoRuns(m_session->rows(), p);
-        ini.writeString(sec, QStringLiteral("MeilleuresSeries%1").arg(p + 1),
-                        QStringLiteral("%1 %2").arg(best.first).arg(best.second));
-    }
+    MatchIni::writePrint(ini, MatchIni::printInfo(s, m_session->rows(), m_session->name(0), m_session->name(1)));
     ini.save();
 }

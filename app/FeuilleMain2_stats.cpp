@@ -2,6 +2,8 @@
 // two rows.
 #include "FeuilleMain2.h"
 
+#include "AverageText.h"
+
 #include <cmath>
 
 float TMainFrm::AggregateAsFloat(const std::optional<qint64> &value)
@@ -21,29 +23,12 @@ void TMainFrm::GetLastSeries(qint32 &last1, qint32 &last2)
 // integers: in binary floating point 2.0005 would come out as 2.000.
 QString TMainFrm::AverageText(double t, double r) const
 {
-    qint64 thousandths;
-    if (!(r >= 1)) {
-        thousandths = 0;
-    } else if (std::fabs(t) < 9e15 / 1000 && std::fabs(r) < 9e15 && t == std::trunc(t) && r == std::trunc(r) && r != 0) {
-        qint64 num = qint64(t) * 1000;
-        qint64 den = qint64(r);
-        if (den < 0) {
-            num = -num;
-            den = -den;
-        }
-        qint64 q = num / den;
-        const qint64 rem = num % den;
-        if (2 * (rem < 0 ? -rem : rem) >= den)
-            q += num < 0 ? -1 : 1;
-        thousandths = q;
-    } else {
-        thousandths = qint64(std::round(t / r * 1000.0));
-    }
-    const bool negative = thousandths < 0;
-    const quint64 magnitude = negative ? quint64(0) - quint64(thousandths) : quint64(thousandths);
-    const QString text = QString::number(magnitude / 1000) + m_locale.decimalPoint()
-        + QStringLiteral("%1").arg(magnitude % 1000, 3, 10, QLatin1Char('0'));
-    return negative ? QStringLiteral("-") + text : text;
+    if (!(r >= 1))
+        return averageText(0, 0, m_locale.decimalPoint());
+    if (std::fabs(t) < 9e18 && r < 9e18 && t == std::trunc(t) && r == std::trunc(r))
+        return averageText(qint64(t), qint64(r), m_locale.decimalPoint());
+    // Not whole numbers (never from the sheet): rounded in floating point, to thousandths.
+    return averageText(qRound64(t / r * 1000.0), 1000, m_locale.decimalPoint());
 }
 
 namespace {

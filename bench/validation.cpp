@@ -18,16 +18,24 @@
 // The same again with the match rules on (distances far away, so no match ends) and the
 // shot clock running: the rules are evaluated on the whole sheet after every change.
 //
-//   zv_bench_validation [validations] [--live local|unreachable|silent]   (500 by default)
+// With --voice: 100 innings without the voice, with it (the timed span also covers the look
+// at the scoreboard that follows the handler and the queueing of its announcement), and
+// with it and no half second to wait, so espeak-ng speaks every validation on its thread
+// while the next ones are made; then the cost of Voice::say and Voice::afterChange alone.
+//
+//   zv_bench_validation [validations] [--live local|unreachable|silent] [--voice]   (500 by default)
 #include "BenchUtil.h"
 #include "Dialogs.h"
 #include "DurableFile.h"
 #include "FeuilleMain2.h"
+#include "SpeechSynth.h"
+#include "Voice.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
 #include <QThread>
@@ -45,6 +53,7 @@ namespace {
 // --- live publishing to a server of some kind ------------------------------------------
 
 QString g_live; // "", "local", "unreachable" or "silent"
+bool g_voice = false;
 
 // A club-server stand-in on its own thread: accepts every hello, counts the snapshots.
 class LiveSink : public QObject {
@@ -134,13 +143,20 @@ int errorDialogs(const ScriptedDialogs &d)
     return n;
 }
 
-void measureValidation(int innings, int validations, double medianGoal, double p99Goal, bool rules = false)
+// voiceHoldMs: -1 the voice off; otherwise on, with this wait before an announcement.
+void measureValidation(int innings, int validations, double medianGoal, double p99Goal, bool rules = false,
+                       int voiceHoldMs = -1)
 {
     std::unique_ptr<QTemporaryDir> dir(makeTempDir());
     const QString backup = QDir(dir->path()).filePath(QStringLiteral("FeuilleMatch.bin"));
     writeBackup(backup, innings);
     LiveTarget live;
     live.writeSettings(dir->path());
+    if (voiceHoldMs >= 0) {
+        QFile ini(QDir(dir->path()).filePath(QStringLiteral("FeuilleMatch.ini")));
+        if (ini.open(QIODevice::Append))
+            ini.write("\r\n[VOIX]\r\nActive=1\r\n");
+    }
     if (rules) {
         QFile ini(QDir(dir->path()).filePath(QStringLiteral("FeuilleMatch.ini")));
         if (ini.open(QIODevice::Append)) // after what the live settings wrote, if anything
@@ -168,6 +184,13 @@ void measureValidation(int innings, int validations, double medianGoal, double p
     }
 
     MatchSession &session = w.session();
+    int synthesised = 0;
+    if (voiceHoldMs >= 0) {
+        w.voice()->queue().setHoldMs(voiceHoldMs);
+        QObject::connect(w.voice(), &Voice::audioReady, [&synthesised] { ++synthesised; });
+        std::printf("  voice on, %d ms before an announcement is said\n", voiceHoldMs);
+    }
+
     const int rows = session.sheet().recordCount();
     if (rules)
         w.imgPauseChronoClick(&w); // the lap and the shot clock run
@@ -190,6 +213,7 @@ void measureValidation(int innings, int validations, double medianGoal, double p
         const qint64 t0 = nowNs();
         QTest::keyClick(&w, Qt::Key_Return);
         w.liveFlush(); // what the zero-delay publish does right after the handler
+        w.voiceFlush(); // and the voice's look at the scoreboard
         const double t = msSince(t0);
         const double c = cpuMsSince(c0);
         const qint64 t1 = nowNs();
@@ -223,6 +247,14 @@ void measureValidation(int innings, int validations, double medianGoal, double p
                     stateName(w.livePublisher()->state()), qlonglong(w.livePublisher()->snapshotsSent()), w.livePublisher()->attempts(),
                     live.sink ? live.sink->snapshots.load() : 0);
     }
+    if (voiceHoldMs >= 0) {
+        QTest::qWait(200);
+        std::printf("  voice: %d announcements synthesised during the run, the last: %s\n", synthesised,
+                    (w.voice()->queue().speaking() ? w.voice()->queue().speakingText()
+                                                   : w.voice()->queue().pendingText())
+                        .toUtf8()
+                        .constData());
+    }
     const Stats s = stats(all);
     printStats("Enter -> labels + backup saved, all", s);
     printStats("  player 1 (one save)", stats(player1));
@@ -236,6 +268,10 @@ void measureValidation(int innings, int validations, double medianGoal, double p
                        .arg(rules ? QStringLiteral(", match rules and shot clock on") : QString());
     if (!g_live.isEmpty())
         what += QStringLiteral(", publishing live (%1)").arg(g_live);
+    if (voiceHoldMs > 0)
+        what += QStringLiteral(", voice on");
+    else if (voiceHoldMs == 0)
+        what += QStringLiteral(", voice speaking every validation");
     if (p99Goal > 0) {
         row(what + QStringLiteral(", median"), QStringLiteral("< %1 ms").arg(medianGoal), ms(s.median), s.median < medianGoal);
         row(what + QStringLiteral(", p99"), QStringLiteral("< %1 ms").arg(p99Goal), ms(s.p99), s.p99 < p99Goal);
@@ -305,6 +341,77 @@ void measureSaves(int count)
     row(QStringLiteral("  plain write, no sync, median"), QStringLiteral("-"), ms(sp.median, 3), -1);
 }
 
+// What the key path pays for the voice: queueing a text, and deciding from two snapshots.
+void measureVoiceCalls(int count)
+{
+    Voice voice;
+    VoiceSettings on;
+    on.active = true;
+    voice.setSettings(on);
+    MatchSettings settings;
+    settings.distance[0] = settings.distance[1] = 99999;
+    std::vector<InningRow> rows(100);
+    for (InningRow &r : rows)
+        r.pts[0] = r.pts[1] = 3;
+    const ScoreSnapshot before = scoreSnapshot(settings, rows, QStringLiteral("Dupont"), QStringLiteral("Durand"));
+    rows.push_back(InningRow{});
+    rows.back().pts[0] = 7;
+    const ScoreSnapshot after = scoreSnapshot(settings, rows, QStringLiteral("Dupont"), QStringLiteral("Durand"));
+    const QString text = announceAfterChange(before, after, voice.texts()).text;
+    std::printf("\nThe voice's calls on the key path (%d times each): \"%s\"\n", count, text.toUtf8().constData());
+
+    std::vector<double> say, decide, snapshot;
+    for (int i = 0; i < count; ++i) {
+        qint64 t0 = nowNs();
+        voice.say(text, AnnouncementKind::Score);
+        say.push_back(msSince(t0) * 1000);
+        t0 = nowNs();
+        voice.afterChange(before, after);
+        decide.push_back(msSince(t0) * 1000);
+        t0 = nowNs();
+        const ScoreSnapshot s = scoreSnapshot(settings, rows, QStringLiteral("Dupont"), QStringLiteral("Durand"));
+        snapshot.push_back(msSince(t0) * 1000);
+        if (s.totals[0] < 0)
+            std::printf("?");
+    }
+    voice.correction();
+    const Stats a = stats(say), b = stats(decide), c = stats(snapshot);
+    printStats("Voice::say (queue a text)", a, "us");
+    printStats("Voice::afterChange (decide, build the text, queue it)", b, "us");
+    printStats("scoreSnapshot of a 101-inning sheet", c, "us");
+    row(QStringLiteral("Voice::say on the key path, median / p99"), QStringLiteral("-"),
+        QStringLiteral("%1 / %2 µs").arg(a.median, 0, 'f', 1).arg(a.p99, 0, 'f', 1), -1);
+    row(QStringLiteral("Voice::afterChange, median / p99"), QStringLiteral("-"),
+        QStringLiteral("%1 / %2 µs").arg(b.median, 0, 'f', 1).arg(b.p99, 0, 'f', 1), -1);
+
+    // From a text queued at once to its audio ready to play: the synthesis on the voice's
+    // thread (below the window's in priority) and the way back.
+    std::vector<double> latency;
+    for (int i = 0; i < 20; ++i) {
+        QSignalSpy ready(&voice, &Voice::audioReady);
+        const qint64 t0 = nowNs();
+        voice.say(text, AnnouncementKind::Warning);
+        if (!ready.wait(10000))
+            break;
+        latency.push_back(msSince(t0));
+        voice.correction();
+        QTest::qWait(100);
+    }
+    printStats("say -> audio ready to play (voice thread at nice 10)", stats(latency));
+
+    // The synthesis itself, on the voice's thread, for the record.
+    std::vector<double> synth;
+    qint64 audioMs = 0;
+    for (int i = 0; i < 20; ++i) {
+        const qint64 t0 = nowNs();
+        const SpeechSynth::Result r = SpeechSynth::synthesize(text, VoiceLanguage::Fr, 160);
+        synth.push_back(msSince(t0));
+        audioMs = r.durationMs();
+    }
+    printStats("espeak-ng synthesis of that text (voice thread, not the key path)", stats(synth));
+    std::printf("  %lld ms of speech\n", qlonglong(audioMs));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -317,11 +424,19 @@ int main(int argc, char *argv[])
     for (int i = 1; i < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--live") && i + 1 < args.size())
             g_live = args.at(++i);
+        else if (args.at(i) == QLatin1String("--voice"))
+            g_voice = true;
         else
             validations = qMax(20, args.at(i).toInt());
     }
 
     measureValidation(100, validations, 2.0, 10.0);
+    if (g_voice) {
+        measureValidation(100, validations, 2.0, 10.0, false, int(VoiceQueue::DefaultHoldMs));
+        measureValidation(100, validations, 2.0, 10.0, false, 0);
+        measureVoiceCalls(validations);
+        return 0;
+    }
     if (!g_live.isEmpty())
         return 0;
     measureValidation(1000, validations, 5.0, 0);

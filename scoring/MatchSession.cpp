@@ -572,6 +572,18 @@ bool MatchSession::setClubSettings(const ClubSettings &club)
     });
 }
 
+bool MatchSession::setVoiceSettings(const VoiceSettings &voice)
+{
+    return operation([&] {
+        if (voice == m_settings.voice)
+            return false;
+        m_settings.voice = voice;
+        m_settings.voicePresent = true;
+        saveSettings();
+        return true;
+    });
+}
+
 void MatchSession::setNetwork(const QString &host, const QString &port)
 {
     operation([&] {

@@ -2,8 +2,8 @@
 // MatchSession: the match at one table, with no widget. It owns the sheet (the innings
 // table, its second cursor and its backup file), the run being typed with its lap
 // stopwatch, whose turn it is, the settings (names, cumulative times, timing mode, remote
-// codes, server, club, match rules) and their one file, the refusal of a run the rules do
-// not allow, and the shot clock.
+// codes, server, club, match rules, voice) and their one file, the refusal of a run the
+// rules do not allow, and the shot clock.
 //
 // Operations in, one notification out: every operation the operator performs is a method
 // here that returns what the window needs to know (never a dialog), and after each one
@@ -14,12 +14,13 @@
 // Saves, as the scoreboard always made them: the backup after every post and every delete
 // on the sheet (a validation by player 2 saves twice: the run, then the next inning); the
 // settings file right after the operator changes a name, swaps the names, corrects a
-// cumulative time, picks a timing mode, learns a remote button, changes the match or the
-// club settings, spends an extension, after a new match with the match rules in the file,
-// after a sending, and at close. A backup that cannot be written ends nothing but that
-// save: the change stays in memory, the operation completes, the failure is kept for the
-// window to report (once per operation) and to show until a save succeeds, and the next
-// good save writes the whole sheet. A settings file that cannot be written throws.
+// cumulative time, picks a timing mode, learns a remote button, changes the match, the
+// club or the voice settings, spends an extension, after a new match with the match rules
+// in the file, after a sending, and at close. A backup that cannot be written ends
+// nothing but that save: the change stays in memory, the operation completes, the failure
+// is kept for the window to report (once per operation) and to show until a save
+// succeeds, and the next good save writes the whole sheet. A settings file that cannot be
+// written throws.
 #include "Feuille2_serie.h"
 #include "InningsTable.h"
 #include "MatchRules.h"
@@ -122,6 +123,8 @@ public:
     void setMatchSettings(const MatchSettings &settings);
     // Applied and saved when they differ from the settings in use; false: nothing changed.
     bool setClubSettings(const ClubSettings &club);
+    // The same for the voice's settings ("VOIX").
+    bool setVoiceSettings(const VoiceSettings &voice);
     // The server's host and port as typed; they reach the file with the next save.
     void setNetwork(const QString &host, const QString &port);
     void saveSettings();

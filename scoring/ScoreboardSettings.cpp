@@ -66,6 +66,9 @@ void ScoreboardSettings::read(const IniFile &ini)
     const MatchIni::ExtensionsUsed used = MatchIni::readExtensions(ini);
     extensionsUsed[0] = used.used[0];
     extensionsUsed[1] = used.used[1];
+
+    voicePresent = VoiceIni::present(ini);
+    voice = VoiceIni::read(ini);
 }
 
 void ScoreboardSettings::write(IniFile &ini) const
@@ -97,4 +100,6 @@ void ScoreboardSettings::write(IniFile &ini) const
         used.used[1] = extensionsUsed[1];
         MatchIni::writeExtensions(ini, used);
     }
+    if (voicePresent)
+        VoiceIni::write(ini, voice);
 }

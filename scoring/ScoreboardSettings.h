@@ -1,12 +1,14 @@
 #pragma once
 // The scoreboard's settings file, "FeuilleMatch.ini" beside the backup, as one plain value
 // with one reader and one writer: the remote's key codes, the players' names, their
-// cumulative times, the timing mode, the server to send sheets to, and the two optional
-// sections "CLUB" (live publishing) and "MATCH" (the rules and the shot clock).
+// cumulative times, the timing mode, the server to send sheets to, and the three optional
+// sections "CLUB" (live publishing), "MATCH" (the rules and the shot clock) and "VOIX"
+// (the voice).
 //
 // An optional section is written only once the file held it or the operator set it, so a
 // file written before those features existed is written back byte for byte as it was.
 #include "MatchRules.h"
+#include "VoiceSettings.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -54,6 +56,9 @@ struct ScoreboardSettings {
     bool matchPresent = false;
     MatchSettings match;
     qint32 extensionsUsed[2] = {0, 0};
+    // "VOIX"
+    bool voicePresent = false;
+    VoiceSettings voice;
 
     quint16 key(RemoteKey k) const;
     void setKey(RemoteKey k, quint16 code);

@@ -160,6 +160,8 @@ void TstCompetitionResults::resultFromScore_checkedByTheRules_data()
         << "Les reprises ne vont pas ensemble : le joueur 2 a joué autant de reprises que le joueur 1, ou une de moins quand le joueur 1 a fini sans reprise d'égalisation.";
     QTest::newRow("best run above the points") << rules(30, 30, 0) << "30 12 31 14 12 3" << false
         << "Le score du joueur 1 n'est pas valable (points, reprises ou série).";
+    QTest::newRow("more points than the distance") << rules(30, 30, 0) << "30 15 7 31 15 5" << false
+        << "Le joueur 2 a plus de points (31) que sa distance (30).";
     QTest::newRow("points without an inning") << rules(30, 30, 0, false) << "30 1 30 3 0 3" << false
         << "Le joueur 2 n'a joué aucune reprise : il ne peut pas avoir de points.";
 }

@@ -3,12 +3,18 @@
 # would, starts the installed programs (the scoreboard offscreen, the receiver, the club
 # server as its service account), then purges them and checks that nothing is left.
 #   tests/packaging/check_packages.sh [build folder, default build]
+#   tests/packaging/check_packages.sh --debs FOLDER
+#     checks the packages already in FOLDER, built elsewhere (the arm64 ones, checked in an
+#     arm64 chroot by tests/packaging/check_arm64.sh): no build, and no lintian, which
+#     its caller runs.
 # It changes the machine it runs on (packages, the zelvano group, a test account) and puts
 # everything back at the end, also after a failure; a second run starts from scratch.
 # Root only (CI runs as root). A run takes about a minute once the build folder is built.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 root=$(pwd)
+prebuilt=""
+if [ "${1:-}" = --debs ]; then prebuilt=${2:?--debs needs a folder}; fi
 dir=${1:-build}
 start=$(date +%s)
 export DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8
@@ -61,11 +67,16 @@ done
 for u in "${users[@]}"; do getent passwd "$u" >/dev/null && userdel "$u"; done
 
 # --- build -----------------------------------------------------------------------------
-say "packages from $dir"
-timeout 1800 bash scripts/package.sh "$dir" >"$work/package.log" 2>&1 ||
-  { tail -n 30 "$work/package.log"; fail "scripts/package.sh $dir"; }
-debs=("$(cd "$dir" && pwd)"/packages/*.deb)
-[ -e "${debs[0]}" ] || fail "no package in $dir/packages"
+if [ -n "$prebuilt" ]; then
+  debdir=$(cd "$prebuilt" && pwd) || fail "no folder $prebuilt"
+else
+  say "packages from $dir"
+  timeout 1800 bash scripts/package.sh "$dir" >"$work/package.log" 2>&1 ||
+    { tail -n 30 "$work/package.log"; fail "scripts/package.sh $dir"; }
+  debdir=$(cd "$dir" && pwd)/packages
+fi
+debs=("$debdir"/*.deb)
+[ -e "${debs[0]}" ] || fail "no package in $debdir"
 pkgs=()
 for deb in "${debs[@]}"; do
   pkgs+=("$(dpkg-deb -f "$deb" Package)")
@@ -76,28 +87,33 @@ has zelvano || fail "no zelvano package"
 has zelvano-receiver || fail "no zelvano-receiver package"
 has zelvano-club || say "no zelvano-club package (the club server is not part of this build)"
 
-# Dependencies come from the binaries: the Qt libraries they link must be there.
-deps=$(dpkg-deb -f "$dir"/packages/zelvano_*.deb Depends)
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libc6; do
+# Dependencies come from the binaries: the Qt libraries they link must be there, and the
+# speech engine (libespeak-ng1 brings its data, espeak-ng-data).
+deps=$(dpkg-deb -f "$debdir"/zelvano_*.deb Depends)
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libc6 libespeak-ng1; do
   grep -q "\b$lib\b" <<<"$deps" || fail "zelvano does not depend on $lib: $deps"
 done
 
-# --- lintian ---------------------------------------------------------------------------
-timeout 600 lintian --no-tag-display-limit --display-level '>=info' "${debs[@]}" \
-  >"$work/lintian.txt" 2>&1
-grep -E '^[EWIP]: ' "$work/lintian.txt" | sed 's/^/  lintian /'
-errors=$(grep -c '^E: ' "$work/lintian.txt")
-warnings=$(grep -c '^W: ' "$work/lintian.txt")
-say "lintian: $errors errors, $warnings warnings"
-[ "$errors" -eq 0 ] || fail "lintian reports errors"
-# Every program is built with Debian's hardening flags (lintian reports the missing ones as
-# information only, so they are looked for by name; an override says why one does not apply).
-if grep -E '^[EWI]: .*hardening-' "$work/lintian.txt"; then fail "a program lacks a hardening flag"; fi
-for b in zelvano ZelvanoPrn zelvano-receiver zelvano-club; do
-  readelf -d "$dir/bin/$b" | grep -q 'FLAGS.*BIND_NOW' || fail "$b is not linked with -z now"
-  readelf -lW "$dir/bin/$b" | grep -q GNU_RELRO || fail "$b has no RELRO segment"
-done
-grep -q -- '-D_FORTIFY_SOURCE=2' "$dir/app/CMakeFiles/zelvano.dir/flags.make" || fail "zelvano is not built with _FORTIFY_SOURCE"
+# --- lintian (with --debs, the caller runs it where the packages were built) --------
+if [ -z "$prebuilt" ]; then
+  timeout 600 lintian --no-tag-display-limit --display-level '>=info' "${debs[@]}" \
+    >"$work/lintian.txt" 2>&1
+  grep -E '^[EWIP]: ' "$work/lintian.txt" | sed 's/^/  lintian /'
+  errors=$(grep -c '^E: ' "$work/lintian.txt")
+  warnings=$(grep -c '^W: ' "$work/lintian.txt")
+  say "lintian: $errors errors, $warnings warnings"
+  [ "$errors" -eq 0 ] || fail "lintian reports errors"
+  # Every program is built with Debian's hardening flags (lintian reports the missing ones
+  # as information only, so they are looked for by name; an override says why one does not
+  # apply).
+  if grep -E '^[EWI]: .*hardening-' "$work/lintian.txt"; then fail "a program lacks a hardening flag"; fi
+  for b in zelvano ZelvanoPrn zelvano-receiver zelvano-club; do
+    readelf -d "$dir/bin/$b" | grep -q 'FLAGS.*BIND_NOW' || fail "$b is not linked with -z now"
+    readelf -lW "$dir/bin/$b" | grep -q GNU_RELRO || fail "$b has no RELRO segment"
+  done
+  grep -q -- '-D_FORTIFY_SOURCE=2' "$dir/app/CMakeFiles/zelvano.dir/flags.make" ||
+    fail "zelvano is not built with _FORTIFY_SOURCE"
+fi
 
 # --- install ---------------------------------------------------------------------------
 timeout 600 apt-get install -y -qq --no-install-recommends "${debs[@]}" \

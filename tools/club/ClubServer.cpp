@@ -1,5 +1,7 @@
 #include "ClubServer.h"
 
+#include "AverageText.h"
+
 #include "LogText.h"
 #include "Pages.h"
 
@@ -86,11 +88,11 @@ QJsonObject sheetJson(const StoredSheet &s)
                   {QStringLiteral("totals"), QJsonArray{s.total1, s.total2}},
                   {QStringLiteral("innings"), QJsonArray{s.innings1, s.innings2}},
                   {QStringLiteral("best"), QJsonArray{s.best1, s.best2}}};
-    if (!s.rows.isEmpty()) {
+    if (!s.rows.empty()) {
         QJsonArray rows;
         for (const auto &r : s.rows)
-            rows.append(QJsonArray{r.pts1 ? QJsonValue(*r.pts1) : QJsonValue(),
-                                   r.pts2 ? QJsonValue(*r.pts2) : QJsonValue()});
+            rows.append(QJsonArray{r.pts[0] ? QJsonValue(*r.pts[0]) : QJsonValue(),
+                                   r.pts[1] ? QJsonValue(*r.pts[1]) : QJsonValue()});
         o.insert(QStringLiteral("rows"), rows);
     }
     return o;
@@ -106,14 +108,14 @@ QJsonObject playerJson(const PlayerRecord &r)
                                    {QStringLiteral("points"), m.points},
                                    {QStringLiteral("opponentPoints"), m.opponentPoints},
                                    {QStringLiteral("innings"), m.innings},
-                                   {QStringLiteral("average"), m.average()},
+                                   {QStringLiteral("average"), averageValue(m.points, m.innings)},
                                    {QStringLiteral("best"), m.best},
                                    {QStringLiteral("matchPoints"), m.matchPoints}});
     return {{QStringLiteral("name"), r.name},
             {QStringLiteral("matches"), int(r.matches.size())},
             {QStringLiteral("points"), r.points},
             {QStringLiteral("innings"), r.innings},
-            {QStringLiteral("generalAverage"), r.generalAverage()},
+            {QStringLiteral("generalAverage"), averageValue(r.points, r.innings)},
             {QStringLiteral("best"), r.best},
             {QStringLiteral("matchPoints"), r.matchPoints},
             {QStringLiteral("wins"), r.wins},
@@ -148,7 +150,8 @@ HttpAnswer asset(const QString &name)
 ClubServer::ClubServer(Options options, QObject *parent)
     : QObject(parent), m_options(std::move(options)),
       m_sink([this](const QList<QByteArray> &lines, const QString &address, QString *stored,
-                    QString *error) { return storeFrame(lines, address, stored, error); })
+                    QString *error) { return storeFrame(lines, address, stored, error); }),
+      m_site(m_store, &m_hub)
 {
     m_budget.setLimit(m_options.sendBudget);
     m_hub.setBudget(&m_budget);
@@ -218,7 +221,7 @@ QString ClubServer::start()
     if (!e.isEmpty())
         return e;
     m_http = std::make_unique<HttpFront>(
-        [this](const QByteArray &method, const QUrl &url) { return respond(method, url); },
+        [this](const HttpRequest &request) { return respond(request); },
         [](int status, const QString &message) { return failure(false, status, message); },
         &m_budget, m_options.http);
     connect(m_http.get(), &HttpFront::webSocket, &m_hub, &LiveHub::adopt);
@@ -356,6 +359,16 @@ bool ClubServer::storeFrame(const QList<QByteArray> &lines, const QString &addre
         return false;
     }
     return true;
+}
+
+HttpAnswer ClubServer::respond(const HttpRequest &request)
+{
+    // The competitions' pages and the organiser's (Organiser.h).
+    const auto seg = segments(request.url);
+    if (seg && !seg->isEmpty()
+        && (seg->first() == QLatin1String("competitions") || seg->first() == QLatin1String("organisation")))
+        return m_site.respond(request, *seg);
+    return respond(request.method, request.url);
 }
 
 HttpAnswer ClubServer::respond(const QByteArray &method, const QUrl &url)

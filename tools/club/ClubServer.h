@@ -7,6 +7,7 @@
 #include "FrameSpool.h"
 #include "HttpFront.h"
 #include "LiveHub.h"
+#include "Organiser.h"
 #include "SendBudget.h"
 
 #include <QHostAddress>
@@ -48,7 +49,9 @@ public:
     LiveHub &hub() { return m_hub; }
 
     // What the HTTP front answers; public so that tests reach it without a socket.
+    HttpAnswer respond(const HttpRequest &request);
     HttpAnswer respond(const QByteArray &method, const QUrl &url);
+    OrganiserSite &site() { return m_site; }
 
     // Stores every sheet of a frame; false with the reason when one could not be stored.
     bool storeFrame(const QList<QByteArray> &lines, const QString &address, QString *stored,
@@ -72,4 +75,5 @@ private:
     DbFrameSink m_sink;
     std::unique_ptr<FrameServer> m_frames;
     std::unique_ptr<HttpFront> m_http;
+    OrganiserSite m_site;
 };

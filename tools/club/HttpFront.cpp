@@ -26,10 +26,18 @@ QByteArray reasonPhrase(int status)
 {
     switch (status) {
     case 200: return "OK";
+    case 303: return "See Other";
     case 400: return "Bad Request";
+    case 403: return "Forbidden";
     case 404: return "Not Found";
     case 405: return "Method Not Allowed";
     case 408: return "Request Timeout";
+    case 409: return "Conflict";
+    case 411: return "Length Required";
+    case 413: return "Content Too Large";
+    case 415: return "Unsupported Media Type";
+    case 422: return "Unprocessable Content";
+    case 429: return "Too Many Requests";
     case 414: return "URI Too Long";
     case 431: return "Request Header Fields Too Large";
     case 500: return "Internal Server Error";
@@ -49,6 +57,8 @@ QByteArray serialize(const HttpAnswer &a, bool head, bool close)
           "script-src 'self'; connect-src 'self' ws: wss:\r\n";
     if (a.status == 405)
         out += "Allow: GET, HEAD\r\n";
+    for (const QByteArray &h : a.headers)
+        out += h + "\r\n";
     if (close)
         out += "Connection: close\r\n";
     out += "\r\n";
@@ -78,6 +88,13 @@ qsizetype headEnd(const QByteArray &buf, qsizetype *sepLength)
 constexpr int kLingerMs = 2000;
 } // namespace
 
+qint64 bodyLimit(const QByteArray &method, const QByteArray &path, qint64 maxForm, qint64 maxUpload)
+{
+    if (method != "POST" || !path.startsWith("/organisation/"))
+        return 0;
+    return path == "/organisation/joueurs/import" ? maxUpload : maxForm;
+}
+
 QString addressKey(const QHostAddress &address)
 {
     bool v4 = false;
@@ -102,6 +119,8 @@ struct HttpFront::Conn {
     bool heard = false;           // a byte of this request has come
     bool answering = false;       // an answer waits to leave; the next request waits for it
     bool closing = false;         // the last answer is written; the connection ends after it
+    bool continued = false;       // "100 Continue" sent for this request
+    qint64 bodyReserved = 0;      // this request's share of the bodies being read
 };
 
 HttpFront::HttpFront(Handler handler, Failure failure, SendBudget *budget, Limits limits,
@@ -254,6 +273,9 @@ void HttpFront::process(Conn *c)
         bool close = version == "HTTP/1.0";
         bool upgrade = false;
         bool body = false;
+        bool chunked = false, expectContinue = false;
+        qint64 length = -1;
+        QByteArray cookie, contentType;
         for (int i = 1; i < lines.size(); ++i) {
             const QByteArray &l = lines[i];
             if (l.isEmpty())
@@ -272,11 +294,20 @@ void HttpFront::process(Conn *c)
             } else if (name == "content-length") {
                 bool ok = false;
                 const qint64 n = value.toLongLong(&ok);
-                if (!ok || n < 0)
+                if (!ok || n < 0 || (length >= 0 && n != length))
                     return fail(c, 400, QStringLiteral("Longueur de contenu illisible"));
+                length = n;
                 body = body || n > 0;
             } else if (name == "transfer-encoding") {
                 body = true;
+                chunked = true;
+            } else if (name == "cookie") {
+                const QByteArray raw = l.mid(colon + 1).trimmed();
+                cookie = cookie.isEmpty() ? raw : cookie + "; " + raw;
+            } else if (name == "content-type") {
+                contentType = l.mid(colon + 1).trimmed();
+            } else if (name == "expect") {
+                expectContinue = value == "100-continue";
             }
         }
         if (upgrade && method == "GET" && !body) {
@@ -300,15 +331,54 @@ void HttpFront::process(Conn *c)
         for (char ch : target)
             if (uchar(ch) <= 0x20 || uchar(ch) >= 0x7F)
                 return fail(c, 400, QStringLiteral("Adresse refusée"));
-        s->read(end + sep);
         const qsizetype q = target.indexOf('?');
+        const qint64 limit = bodyLimit(method, q < 0 ? target : target.left(q), m_limits.maxForm,
+                                       m_limits.maxUpload);
+        HttpRequest request;
+        if (limit > 0) {
+            // An organiser's form: its body is read, whole, within the request's deadline.
+            if (chunked || length < 0)
+                return fail(c, 411, QStringLiteral("Longueur du contenu requise (Content-Length)"));
+            if (length > limit)
+                return fail(c, 413, QStringLiteral("Envoi trop gros : %1 Kio au plus")
+                                        .arg(QString::number(limit / 1024)));
+            const qint64 whole = end + sep + length;
+            if (s->bytesAvailable() < whole) {
+                if (!c->bodyReserved) {
+                    if (m_bodyBytes + length > m_limits.maxBodiesInFlight)
+                        return fail(c, 503, QStringLiteral("Serveur occupé : réessayez dans un instant"));
+                    c->bodyReserved = length;
+                    m_bodyBytes += length;
+                }
+                s->setReadBufferSize(whole + 4);
+                if (expectContinue && !c->continued) {
+                    c->continued = true;
+                    s->write("HTTP/1.1 100 Continue\r\n\r\n");
+                }
+                return;   // the rest of the body is still to come
+            }
+            m_bodyBytes -= c->bodyReserved;
+            c->bodyReserved = 0;
+            s->read(end + sep);
+            request.body = s->read(length);
+            s->setReadBufferSize(m_limits.maxHead + 4);
+            body = false;   // read: the connection may carry on
+        } else {
+            s->read(end + sep);
+        }
+        c->continued = false;
         QUrl url;
         // As sent, still percent-encoded: a "%2F" in a name stays apart from the real slashes.
         url.setPath(QString::fromLatin1(q < 0 ? target : target.left(q)), QUrl::TolerantMode);
         if (q >= 0)
             url.setQuery(QString::fromLatin1(target.mid(q + 1)), QUrl::TolerantMode);
-        // A body is never read: the connection ends with this answer.
-        answer(c, m_handler(method, url), method == "HEAD", close || body);
+        request.method = method;
+        request.url = url;
+        request.cookie = cookie;
+        request.contentType = contentType;
+        request.peer = s->peerAddress();
+        // Any other body is never read: the connection ends with this answer.
+        answer(c, m_handler(request), method == "HEAD", close || body);
     }
 }
 
@@ -362,6 +432,7 @@ void HttpFront::drop(Conn *c, bool abort)
 {
     if (!m_conns.removeOne(c))
         return;
+    m_bodyBytes -= c->bodyReserved;
     if (--m_perAddress[c->key] <= 0)
         m_perAddress.remove(c->key);
     QTcpSocket *s = c->socket;

@@ -1,15 +1,18 @@
 #pragma once
-// The HTTP side of the club server. Request heads are read here (GET and HEAD of read-only
-// pages; no request body is ever read) and answered by a plain function (method + URL ->
-// answer), so tests reach every page without a socket; WebSocket upgrades on the same
-// port go to a QWebSocketServer and on to the live hub ("/live", "/live/watch").
+// The HTTP side of the club server. Request heads are read here and answered by a plain
+// function (request -> answer), so tests reach every page without a socket; WebSocket
+// upgrades on the same port go to a QWebSocketServer and on to the live hub ("/live",
+// "/live/watch"). The only bodies ever read are those of POST requests under
+// "/organisation/" (the organiser's forms): with a Content-Length (none: 411, chunked
+// included), at most Limits::maxForm bytes (maxUpload for the players' import; past it
+// 413, the body not read), inside the same whole-request deadline.
 //
 // Bounds against hostile clients, each per connection and per address:
 // - one deadline per request (Limits::requestMs), from its first byte until its answer
 //   has left for the network: a client dripping its head, or not reading its answer,
 //   loses its connection (408 for a head not finished);
-// - a request line over 8 KiB gets 414, a head over 16 KiB 431; a request with a body
-//   (no page takes one) is answered without reading the body, and the connection closed;
+// - a request line over 8 KiB gets 414, a head over 16 KiB 431; any other request with a
+//   body is answered without reading the body, and the connection closed;
 // - at most maxPerAddress connections per address and maxConnections in all (WebSockets
 //   included): past either, the oldest connection of that address (or of all) that is
 //   waiting for a request makes room; with none waiting the newcomer is closed;
@@ -31,12 +34,25 @@ class QWebSocket;
 class QWebSocketServer;
 class SendBudget;
 
+struct HttpRequest {
+    QByteArray method;
+    QUrl url;               // path and query as sent, still percent-encoded
+    QByteArray cookie;      // the Cookie header(s), joined by "; "
+    QByteArray contentType;
+    QByteArray body;        // POST under /organisation/ only
+    QHostAddress peer;
+};
+
 struct HttpAnswer {
     int status = 200;
     QByteArray mime = "text/html; charset=utf-8";
     QByteArray body;
     QByteArray cache = "no-store";
+    QList<QByteArray> headers;   // more header lines ("Set-Cookie: ...", "Location: ...")
 };
+
+// The path of a POST whose body is read, and its limit; 0: the body is not read.
+qint64 bodyLimit(const QByteArray &method, const QByteArray &path, qint64 maxForm, qint64 maxUpload);
 
 // The key under which an address is counted: the address itself, an IPv4 address mapped
 // into IPv6 as the IPv4 address, and an IPv6 address by its /64 network (one host may
@@ -53,8 +69,13 @@ public:
         qint64 maxHead = 16 * 1024;
         int requestMs = 15000;
         int idleMs = 30000;
+        qint64 maxForm = 64 * 1024;
+        qint64 maxUpload = 1024 * 1024;
+        // Bodies being read, all connections together: past it a new one gets 503, so
+        // connections announcing large bodies cannot hold the memory.
+        qint64 maxBodiesInFlight = 16 * 1024 * 1024;
     };
-    using Handler = std::function<HttpAnswer(const QByteArray &method, const QUrl &url)>;
+    using Handler = std::function<HttpAnswer(const HttpRequest &request)>;
     using Failure = std::function<HttpAnswer(int status, const QString &message)>;
 
     HttpFront(Handler handler, Failure failure, SendBudget *budget, Limits limits,
@@ -86,4 +107,5 @@ private:
     QList<Conn *> m_conns;                    // HTTP connections, oldest first
     QHash<QString, int> m_perAddress;         // HTTP connections per address key
     int m_open = 0;
+    qint64 m_bodyBytes = 0;                   // announced by the bodies being read
 };

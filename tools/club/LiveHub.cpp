@@ -617,6 +617,28 @@ QString LiveHub::shareThrough(QSqlDriver *driver, const QString &connectionName)
     return QString();
 }
 
+void LiveHub::competitionChanged(qint64 id)
+{
+    const QJsonObject message{{QStringLiteral("type"), QStringLiteral("competition")},
+                              {QStringLiteral("id"), double(id)}};
+    tellWatchers(compact(message));
+    QJsonObject shared = message;
+    shared.insert(QStringLiteral("origin"), m_instance);
+    share(shared);
+}
+
+void LiveHub::tellWatchers(const QString &text)
+{
+    // A notice, not a state: a watcher whose bytes wait (or that the budget refuses) misses
+    // it, and its page catches up at its next notice or reconnection.
+    const auto sockets = m_watchers.keys();
+    for (QWebSocket *s : sockets) {
+        Watcher *w = m_watchers.value(s);
+        if (w && !m_starved.contains(w) && w->socket->bytesToWrite() < kLowMark)
+            send(w, text);
+    }
+}
+
 void LiveHub::share(const QJsonObject &message)
 {
     if (!m_driver)
@@ -664,6 +686,11 @@ void LiveHub::onNotification(const QString &name, QSqlDriver::NotificationSource
                        {QStringLiteral("origin"), m_instance},
                        {QStringLiteral("online"), t.online},
                        {QStringLiteral("snapshot"), t.snapshot}});
+        return;
+    }
+    if (type == QLatin1String("competition")) {
+        tellWatchers(compact({{QStringLiteral("type"), QStringLiteral("competition")},
+                              {QStringLiteral("id"), o.value(QStringLiteral("id"))}}));
         return;
     }
     if (type != QLatin1String("table"))

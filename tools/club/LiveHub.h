@@ -99,6 +99,10 @@ public:
 
     static QJsonObject tableJson(const LiveTable &t);
 
+    // A competition's results or draw changed: every watcher is told
+    // ({"type":"competition","id":N}), and so are the other instances of a PostgreSQL base.
+    void competitionChanged(qint64 id);
+
 signals:
     void tableChanged(const QString &name);
     // The first snapshot of a table whose publisher (here) has just connected: sheets it
@@ -146,6 +150,7 @@ private:
     void budgetFreed();
     void tick();
     void share(const QJsonObject &message);
+    void tellWatchers(const QString &text);
     void onNotification(const QString &name, QSqlDriver::NotificationSource source,
                         const QVariant &payload);
     bool keyMatches(const QString &key) const;

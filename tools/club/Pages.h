@@ -9,7 +9,10 @@
 
 namespace Pages {
 QString escape(const QString &text);
-QString average(double value);  // "2,400"
+// A whole page (the club's head, style and, when `live`, the script) around `body`.
+QByteArray page(const QString &title, const QString &bodyClass, const QString &body, bool live);
+// The site's menu, `current` marked ("tables", "matches", "joueurs", "competitions").
+QString menu(const QString &current);
 QByteArray dashboard();
 QByteArray tablePage(const QString &table);
 QByteArray overlayPage(const QString &table);

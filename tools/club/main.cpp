@@ -1,8 +1,10 @@
 // zelvano-club: the club's server. Sheets sent to port 50000 are stored in a SQL base
 // (SQLite by default, PostgreSQL for a region); scoreboards publish their live state over
 // WebSocket and every browser of the club sees the tables live.
+#include "Auth.h"
 #include "BoundOptions.h"
 #include "ClubServer.h"
+#include "CompetitionStore.h"
 #include "Import.h"
 #include "StopSignals.h"
 #include "LogText.h"
@@ -15,12 +17,85 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <cstdio>
+#include <termios.h>
+#include <unistd.h>
 
 namespace {
 int fail(const QString &message)
 {
     std::fprintf(stderr, "zelvano-club : %s\n", logLine(message).toUtf8().constData());
     return 2;
+}
+// One line of standard input, without its end; on a terminal, not echoed.
+QByteArray readPassword(const char *prompt, bool terminal, bool *ok)
+{
+    termios saved{};
+    if (terminal) {
+        std::fprintf(stderr, "%s", prompt);
+        std::fflush(stderr);
+        tcgetattr(STDIN_FILENO, &saved);
+        termios quiet = saved;
+        quiet.c_lflag &= ~tcflag_t(ECHO);
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+    }
+    QByteArray line;
+    int c;
+    while ((c = std::fgetc(stdin)) != EOF && c != '\n')
+        if (line.size() < 4096)
+            line += char(c);
+    *ok = c == '\n' || !line.isEmpty();
+    if (terminal) {
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+        std::fprintf(stderr, "\n");
+    }
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return line;
+}
+
+// zelvano-club --organisateur NOM: sets (or changes) an organiser's password.
+int setOrganiser(const QString &db, const QString &name)
+{
+    if (name.trimmed() != name || name.isEmpty() || name.size() > 100)
+        return fail(QStringLiteral("nom d'organisateur incorrect : 1 à 100 caractères, sans espace au début ni à la fin"));
+    for (QChar c : name)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return fail(QStringLiteral("nom d'organisateur incorrect : caractère de contrôle"));
+    if (!Auth::init())
+        return fail(QStringLiteral("libsodium ne démarre pas (source d'aléa indisponible)"));
+    const bool terminal = isatty(STDIN_FILENO);
+    bool ok = false;
+    const QByteArray password = readPassword("Mot de passe : ", terminal, &ok);
+    if (!ok)
+        return fail(QStringLiteral("aucun mot de passe lu sur l'entrée standard"));
+    const QString problem = Auth::passwordProblem(password);
+    if (!problem.isEmpty())
+        return fail(problem);
+    if (terminal && readPassword("Encore une fois : ", true, &ok) != password)
+        return fail(QStringLiteral("les deux mots de passe diffèrent : rien n'est changé"));
+    QString error;
+    const QString hash = Auth::hashPassword(password, &error);
+    if (hash.isEmpty())
+        return fail(error);
+    ClubStore store;
+    error = store.open(db);
+    if (!error.isEmpty())
+        return fail(error);
+    CompetitionStore comps(store);
+    bool created = false;
+    error = comps.setOrganiserPassword(name, hash, &created);
+    if (!error.isEmpty())
+        return fail(error);
+    comps.audit(name, QStringLiteral("console"),
+                created ? QStringLiteral("organisateur créé") : QStringLiteral("mot de passe changé"), QString());
+    std::fprintf(stdout, "%s\n",
+                 (created ? QStringLiteral("organisateur « %1 » créé dans %2")
+                          : QStringLiteral("mot de passe de l'organisateur « %1 » changé dans %2 "
+                                           "(ses sessions ouvertes sont fermées)"))
+                     .arg(name, store.describe())
+                     .toUtf8()
+                     .constData());
+    return 0;
 }
 } // namespace
 
@@ -72,7 +147,12 @@ int main(int argc, char **argv)
     const QCommandLineOption import(QStringLiteral("import"),
                                     QStringLiteral("Charge un fichier historique (FeuilleMatch.txt) dans la base, puis s'arrête."),
                                     QStringLiteral("fichier"));
-    cli.addOptions({listen, httpPort, framePort, db, dataDir, keyFile, spoolDir, stopGrace, quiet, import});
+    const QCommandLineOption organiser(QStringLiteral("organisateur"),
+                                       QStringLiteral("Crée l'organisateur NOM ou change son mot de passe (demandé deux fois "
+                                                      "sans écho ; hors d'un terminal, lu sur la première ligne de l'entrée "
+                                                      "standard), puis s'arrête."),
+                                       QStringLiteral("NOM"));
+    cli.addOptions({listen, httpPort, framePort, db, dataDir, keyFile, spoolDir, stopGrace, quiet, import, organiser});
     BoundOptions::add(cli);
     if (!cli.parse(app.arguments())) {
         // Qt's own texts are English.
@@ -138,6 +218,11 @@ int main(int argc, char **argv)
         if (o.key.isEmpty())
             return fail(QStringLiteral("la première ligne du fichier de clé %1 est vide").arg(cli.value(keyFile)));
     }
+
+    if (cli.isSet(organiser))
+        return setOrganiser(o.db, cli.value(organiser));
+    if (!Auth::init())
+        return fail(QStringLiteral("libsodium ne démarre pas (source d'aléa indisponible)"));
 
     if (cli.isSet(import)) {
         ClubStore store;

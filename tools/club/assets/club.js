@@ -9,12 +9,16 @@
   if (!root) return;
   const mode = root.dataset.live;
   const only = root.dataset.table || "";
+  // A competition's pages show its own tables only (a JSON list of names).
+  let filter = null;
+  try { if (root.dataset.tables) filter = new Set(JSON.parse(root.dataset.tables)); } catch (e) { filter = null; }
   const etat = document.querySelector("[data-etat]");
   const cards = new Map();
   const last = new Map();   // table -> the last message about it
   const placeholder = root.querySelector(".vide");
   const waiting = placeholder ? placeholder.cloneNode(true) : null;
   let delay = 500;
+  let everOpen = false;
 
   function num(v) { return typeof v === "number" && isFinite(v) ? v : null; }
   function int(v) { const n = num(v); return n === null ? "–" : String(Math.round(n)); }
@@ -138,6 +142,7 @@
 
   function place(t, connectionDown) {
     if (only && t.table !== only) return;
+    if (filter && !filter.has(t.table)) return;
     if (!connectionDown) last.set(t.table, t);
     const card = render(connectionDown ? Object.assign({}, t, { online: false }) : t);
     const old = cards.get(t.table);
@@ -176,6 +181,8 @@
     if (only) url += "?table=" + encodeURIComponent(only);
     const ws = new WebSocket(url);
     ws.onopen = function () {
+      if (everOpen) document.dispatchEvent(new CustomEvent("zv:reconnected"));
+      everOpen = true;
       delay = 500;
       if (etat) etat.textContent = "Direct connecté";
       document.body.dataset.connecte = "1";
@@ -186,6 +193,7 @@
       if (m.type === "tables" && Array.isArray(m.tables)) list(m.tables);
       else if (m.type === "table") place(m);
       else if (m.type === "removed" && typeof m.table === "string") remove(m.table);
+      else if (m.type === "competition") document.dispatchEvent(new CustomEvent("zv:competition", { detail: m }));
     };
     ws.onclose = function () {
       document.body.dataset.connecte = "0";
@@ -196,4 +204,49 @@
     };
   }
   connect();
+})();
+
+// A competition's pages ([data-competition]): its parts ([data-part]) are fetched again
+// when the server says the competition changed (or the live connection comes back, a
+// notice may have been missed); its TV page ([data-rotation]) shows one slide (.diapo) at
+// a time, the next every N seconds.
+(function () {
+  const main = document.querySelector("[data-competition]");
+  if (!main) return;
+  const id = Number(main.dataset.competition);
+  const seconds = Number(main.dataset.rotation || 0);
+  let index = 0;
+  function show() {
+    const slides = Array.from(main.querySelectorAll(".diapo"));
+    if (!slides.length) return;
+    index = index % slides.length;
+    slides.forEach(function (el, i) { el.hidden = i !== index; });
+    document.body.dataset.diapo = String(index);
+  }
+  let busy = false, again = false;
+  function refresh() {
+    if (busy) { again = true; return; }
+    busy = true;
+    fetch(location.pathname + location.search, { cache: "no-store" })
+      .then(function (r) { return r.ok ? r.text() : Promise.reject(r.status); })
+      .then(function (text) {
+        const doc = new DOMParser().parseFromString(text, "text/html");
+        document.querySelectorAll("[data-part]").forEach(function (old) {
+          const fresh = doc.querySelector('[data-part="' + old.dataset.part + '"]');
+          if (fresh) old.replaceWith(document.importNode(fresh, true));
+        });
+        document.body.dataset.version = String(Number(document.body.dataset.version || 0) + 1);
+        if (seconds > 0) show();
+      })
+      .catch(function () {})
+      .finally(function () { busy = false; if (again) { again = false; refresh(); } });
+  }
+  document.addEventListener("zv:competition", function (ev) {
+    if (ev.detail && Number(ev.detail.id) === id) refresh();
+  });
+  document.addEventListener("zv:reconnected", refresh);
+  if (seconds > 0) {
+    show();
+    setInterval(function () { index++; show(); }, seconds * 1000);
+  }
 })();

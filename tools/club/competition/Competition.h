@@ -75,6 +75,7 @@ struct CompetitionSettings {
     qint32 tempsCoup = 0;     // the shot clock, as the scoreboard's settings
     qint32 alerteCoup = 10;
     qint32 prolongations = 0;
+    bool prolongationAuto = false;  // an extension is spent by itself when the time runs out
     int poolSize = 3;         // base size of the pools, 3 .. 8
     int qualifiersPerPool = 2;  // 1 or 2, chosen after the pools
     bool thirdPlaceMatch = false;

@@ -15,6 +15,7 @@ MatchSettings matchSettings(const CompetitionSettings &s, const MatchTarget &t)
     m.tempsCoup = s.tempsCoup;
     m.alerteCoup = s.alerteCoup;
     m.prolongations = s.prolongations;
+    m.prolongationAuto = s.prolongationAuto;
     return m;
 }
 
@@ -138,6 +139,11 @@ QString resultFromScore(const MatchSettings &rules, const TypedScore &score, con
         if (score.points[p] < 0 || score.innings[p] < 0 || score.bestRun[p] < 0 || score.bestRun[p] > score.points[p]
             || score.extraPoints[p] < 0)
             return QStringLiteral("Le score du joueur %1 n'est pas valable (points, reprises ou série).").arg(p + 1);
+    // A run stops at the distance: more points than it is no match these rules ended.
+    for (int p = 0; p < 2; ++p)
+        if (rules.distance[p] > 0 && score.points[p] > rules.distance[p])
+            return QStringLiteral("Le joueur %1 a plus de points (%2) que sa distance (%3).")
+                .arg(p + 1).arg(score.points[p]).arg(rules.distance[p]);
     const qint32 n = score.innings[0];
     const bool equal = score.innings[1] == n;
     if (n < 1 || n > 99999 || (!equal && score.innings[1] != n - 1))
