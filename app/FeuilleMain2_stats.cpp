@@ -1,4 +1,5 @@
-// The scoreboard statistics, written from the sheet's aggregates and its last two rows.
+// The scoreboard statistics, written from the session's sheet: its aggregates and its last
+// two rows.
 #include "FeuilleMain2.h"
 
 #include "AverageText.h"
@@ -12,20 +13,8 @@ float TMainFrm::AggregateAsFloat(const std::optional<qint64> &value)
 
 void TMainFrm::GetLastSeries(qint32 &last1, qint32 &last2)
 {
-    last1 = -1;
-    last2 = -1;
-    Clone->last();
-    if (!Clone->isNull(InningsTable::Pts1))
-        last1 = Clone->asInteger(InningsTable::Pts1);
-    if (!Clone->isNull(InningsTable::Pts2))
-        last2 = Clone->asInteger(InningsTable::Pts2);
-    if (last1 >= 0 && last2 >= 0)
-        return;
-    Clone->prior();
-    if (last1 < 0 && !Clone->isNull(InningsTable::Pts1))
-        last1 = Clone->asInteger(InningsTable::Pts1);
-    if (last2 < 0 && !Clone->isNull(InningsTable::Pts2))
-        last2 = Clone->asInteger(InningsTable::Pts2);
+    // Through the sheet's second cursor: the grid's selected row stays where it is.
+    m_session->lastRuns(last1, last2);
 }
 
 // "0.000" of t / r with the user's decimal separator, no group separator, exact halves
@@ -53,6 +42,7 @@ void TMainFrm::UpdateStats()
 {
     qint32 last1, last2;
     GetLastSeries(last1, last2);
+    const InningsTable *Feuille = &m_session->sheet();
 
     const float t1 = AggregateAsFloat(Feuille->aggregate(Aggregate::Total1));
     const float r1 = AggregateAsFloat(Feuille->aggregate(Aggregate::Reprises1));
