@@ -128,7 +128,10 @@ struct Browser {
                               QStringLiteral("--user-data-dir=%1").arg(profile.path())};
         const QJsonObject caps{{"capabilities", QJsonObject{{"alwaysMatch", QJsonObject{
             {"browserName", "chrome"},
-            {"goog:chromeOptions", QJsonObject{{"binary", "/usr/bin/chromium"}, {"args", args}}}}}}}};
+            // A French browser: headless chromium sends "Accept-Language: en-US" whatever
+            // --lang says, and the club's pages follow that header.
+            {"goog:chromeOptions", QJsonObject{{"binary", "/usr/bin/chromium"}, {"args", args},
+                                               {"prefs", QJsonObject{{"intl.accept_languages", "fr-FR,fr"}}}}}}}}}};
         error.clear();
         session = call("POST", QStringLiteral("/session"), caps, 60000).toObject().value(QStringLiteral("sessionId")).toString();
         return !session.isEmpty();
