@@ -38,7 +38,8 @@ struct ClubProcess {
                       QStringList{"--listen", "127.0.0.1", "--http-port", "0", "--frame-port", "0"} + args);
         if (!process.waitForStarted(5000))
             return false;
-        static const QRegularExpression re(QStringLiteral("http://[^:]+:(\\d+)/, feuilles port (\\d+)"));
+        // "..., feuilles port N", or the same line in the language of --langue.
+        static const QRegularExpression re(QStringLiteral("http://[^:]+:(\\d+)/, [^\\d,]*(\\d+)"));
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < timeoutMs) {
@@ -127,7 +128,10 @@ struct Browser {
                               QStringLiteral("--user-data-dir=%1").arg(profile.path())};
         const QJsonObject caps{{"capabilities", QJsonObject{{"alwaysMatch", QJsonObject{
             {"browserName", "chrome"},
-            {"goog:chromeOptions", QJsonObject{{"binary", "/usr/bin/chromium"}, {"args", args}}}}}}}};
+            // A French browser: headless chromium sends "Accept-Language: en-US" whatever
+            // --lang says, and the club's pages follow that header.
+            {"goog:chromeOptions", QJsonObject{{"binary", "/usr/bin/chromium"}, {"args", args},
+                                               {"prefs", QJsonObject{{"intl.accept_languages", "fr-FR,fr"}}}}}}}}}};
         error.clear();
         session = call("POST", QStringLiteral("/session"), caps, 60000).toObject().value(QStringLiteral("sessionId")).toString();
         return !session.isEmpty();

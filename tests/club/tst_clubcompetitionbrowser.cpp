@@ -245,6 +245,8 @@ private slots:
             };
             QNetworkRequest page(QUrl(club.url(base)));
             page.setRawHeader("Cookie", "zv_session=" + session);
+            // Qt would ask for the system's language ("en,*" under LC_ALL=C); the page is read in French.
+            page.setRawHeader("Accept-Language", "fr");
             QNetworkReply *r = fetch(net.get(page));
             const QString html = QString::fromUtf8(r->readAll());
             static const QRegularExpression tokenRe(QStringLiteral("name=\"jeton\" value=\"([0-9a-f]{64})\""));
