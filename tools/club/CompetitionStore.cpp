@@ -210,6 +210,34 @@ QString playerAverages(QSqlQuery &q, qint64 id, const comp::Player &p)
     return QString();
 }
 
+// One result's row (a fixture has at most one), with what the base keeps beside it.
+bool writeResult(QSqlQuery &q, qint64 fixtureRow, const comp::MatchResult &r, const ResultInfo &info, QString *error)
+{
+    return run(q, QStringLiteral(
+                      "INSERT INTO results (fixture_id, sheet_id, points1, points2, innings1, innings2, best1, best2, "
+                      "distance1, distance2, match_points1, match_points2, innings_limit, winner, decided_by, "
+                      "extra_innings, extra_points1, extra_points2, played_on, table_name, validated, source, recorded_at) "
+                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                      "ON CONFLICT (fixture_id) DO UPDATE SET sheet_id = excluded.sheet_id, points1 = excluded.points1, "
+                      "points2 = excluded.points2, innings1 = excluded.innings1, innings2 = excluded.innings2, "
+                      "best1 = excluded.best1, best2 = excluded.best2, distance1 = excluded.distance1, "
+                      "distance2 = excluded.distance2, match_points1 = excluded.match_points1, "
+                      "match_points2 = excluded.match_points2, innings_limit = excluded.innings_limit, "
+                      "winner = excluded.winner, decided_by = excluded.decided_by, "
+                      "extra_innings = excluded.extra_innings, extra_points1 = excluded.extra_points1, "
+                      "extra_points2 = excluded.extra_points2, played_on = excluded.played_on, "
+                      "table_name = excluded.table_name, validated = excluded.validated, source = excluded.source, "
+                      "recorded_at = excluded.recorded_at"),
+               {fixtureRow, info.sheetId > 0 ? QVariant(info.sheetId) : QVariant(QMetaType(QMetaType::LongLong)),
+                r.side[0].points, r.side[1].points, r.side[0].innings, r.side[1].innings, r.side[0].bestRun,
+                r.side[1].bestRun, r.side[0].distance, r.side[1].distance, r.side[0].matchPoints,
+                r.side[1].matchPoints, r.inningsLimit, r.winner, decisionName(r.decidedBy), r.extraInnings,
+                r.extraPoints[0], r.extraPoints[1],
+                r.date.isValid() ? r.date.toString(Qt::ISODate) : QString(QLatin1String("")), text(r.table),
+                int(info.validated), info.source, info.recordedAt},
+               error, QStringLiteral("enregistrement de la compétition refusé"));
+}
+
 } // namespace
 
 QString CompetitionStore::migrate(QSqlDatabase db, bool postgres)
@@ -828,28 +856,7 @@ QString CompetitionStore::save(StoredCompetition &s)
             info.recordedAt = nowIso();
         if (info.source.isEmpty())
             info.source = QStringLiteral("saisie");
-        if (!exec(QStringLiteral(
-                      "INSERT INTO results (fixture_id, sheet_id, points1, points2, innings1, innings2, best1, best2, "
-                      "distance1, distance2, match_points1, match_points2, innings_limit, winner, decided_by, "
-                      "extra_innings, extra_points1, extra_points2, played_on, table_name, validated, source, recorded_at) "
-                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                      "ON CONFLICT (fixture_id) DO UPDATE SET sheet_id = excluded.sheet_id, points1 = excluded.points1, "
-                      "points2 = excluded.points2, innings1 = excluded.innings1, innings2 = excluded.innings2, "
-                      "best1 = excluded.best1, best2 = excluded.best2, distance1 = excluded.distance1, "
-                      "distance2 = excluded.distance2, match_points1 = excluded.match_points1, "
-                      "match_points2 = excluded.match_points2, innings_limit = excluded.innings_limit, "
-                      "winner = excluded.winner, decided_by = excluded.decided_by, "
-                      "extra_innings = excluded.extra_innings, extra_points1 = excluded.extra_points1, "
-                      "extra_points2 = excluded.extra_points2, played_on = excluded.played_on, "
-                      "table_name = excluded.table_name, validated = excluded.validated, source = excluded.source, "
-                      "recorded_at = excluded.recorded_at"),
-                  {*row, info.sheetId > 0 ? QVariant(info.sheetId) : QVariant(QMetaType(QMetaType::LongLong)),
-                   r.side[0].points, r.side[1].points, r.side[0].innings, r.side[1].innings, r.side[0].bestRun,
-                   r.side[1].bestRun, r.side[0].distance, r.side[1].distance, r.side[0].matchPoints,
-                   r.side[1].matchPoints, r.inningsLimit, r.winner, decisionName(r.decidedBy), r.extraInnings,
-                   r.extraPoints[0], r.extraPoints[1],
-                   r.date.isValid() ? r.date.toString(Qt::ISODate) : QString(QLatin1String("")), text(r.table),
-                   int(info.validated), info.source, info.recordedAt}))
+        if (!writeResult(q, *row, r, info, &error))
             return error;
     }
     error = t.commit();
@@ -857,6 +864,33 @@ QString CompetitionStore::save(StoredCompetition &s)
         ++s.revision;
         s.fixtureRows = rows;
     }
+    return error;
+}
+
+QString CompetitionStore::saveResult(StoredCompetition &s, int fixture)
+{
+    // A result changes one row: the revision is checked and moved on as save() does, and
+    // only that row is written (the whole competition is hundreds of statements).
+    Transaction t(db(), m_store.inBatch());
+    if (!t.open())
+        return t.failure();
+    QSqlQuery q(db());
+    QString error;
+    const auto r = s.c.results.find(fixture);
+    const auto row = s.fixtureRows.constFind(fixture);
+    if (r == s.c.results.end() || row == s.fixtureRows.constEnd())
+        return QStringLiteral("résultat d'un match inconnu (%1)").arg(fixture);
+    if (!run(q, QStringLiteral("UPDATE competitions SET revision = revision + 1 WHERE id = ? AND revision = ?"),
+             {s.id, s.revision}, &error, QStringLiteral("enregistrement de la compétition refusé")))
+        return error;
+    if (q.numRowsAffected() != 1)
+        return QStringLiteral("la compétition a été modifiée entre-temps (par un autre organisateur ?) : "
+                              "rechargez la page et recommencez");
+    if (!writeResult(q, *row, r->second, s.resultInfo.value(fixture), &error))
+        return error;
+    error = t.commit();
+    if (error.isEmpty())
+        ++s.revision;
     return error;
 }
 
@@ -873,8 +907,10 @@ QString CompetitionStore::recordResult(qint64 competitionId, int fixture, const 
             return error;
         ResultInfo i = info;
         i.recordedAt = nowIso();
+        if (i.source.isEmpty())
+            i.source = QStringLiteral("saisie");
         s->resultInfo.insert(fixture, i);
-        error = save(*s);
+        error = saveResult(*s, fixture);
         if (error.isEmpty() || !error.startsWith(QLatin1String("la compétition a été modifiée")))
             return error;
     }

@@ -126,6 +126,8 @@ public:
     qint64 fixtureRow(qint64 competitionId, int fixture, QString *error) const;
 
 private:
+    // Writes one fixture's result of a loaded competition (its revision checked as save()).
+    QString saveResult(StoredCompetition &s, int fixture);
     QSqlDatabase db() const { return m_store.database(); }
     ClubStore &m_store;
 };

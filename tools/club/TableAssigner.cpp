@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -134,9 +135,11 @@ QString winnerText(int winner, const int points[2])
 
 TableAssigner::TableAssigner(ClubStore &store, LiveHub &hub, QObject *parent)
     : QObject(parent), m_store(store), m_comps(store), m_hub(hub), m_passTimer(new QTimer(this)),
-      m_tick(new QTimer(this)), m_startMs(nowMs())
+      m_tick(new QTimer(this)), m_noticeTimer(new QTimer(this)), m_startMs(nowMs())
 {
     m_passTimer->setSingleShot(true);
+    m_noticeTimer->setSingleShot(true);
+    connect(m_noticeTimer, &QTimer::timeout, this, &TableAssigner::flushNotices);
     connect(m_passTimer, &QTimer::timeout, this, &TableAssigner::pass);
     connect(m_tick, &QTimer::timeout, this, &TableAssigner::tick);
     connect(&m_hub, &LiveHub::tableAccepted, this, &TableAssigner::onAccepted);
@@ -175,10 +178,21 @@ void TableAssigner::send(const QString &table, const QJsonObject &message)
 
 void TableAssigner::notify(qint64 competition)
 {
-    // The pages follow; this instance's own notice starts no pass of its own (the caller
-    // schedules what it needs), the other instances' passes start from theirs.
+    // Every browser on the competition's pages fetches them again at a notice: the changes
+    // of a moment (a result, then the table's next match) make one.
+    m_notices.insert(competition);
+    if (!m_noticeTimer->isActive())
+        m_noticeTimer->start(m_limits.noticeMs);
+}
+
+void TableAssigner::flushNotices()
+{
+    // This instance's own notice starts no pass of its own (the caller scheduled what it
+    // needs); the other instances' passes start from theirs.
+    const QSet<qint64> notices = std::exchange(m_notices, {});
     m_notifying = true;
-    m_hub.competitionChanged(competition);
+    for (const qint64 id : notices)
+        m_hub.competitionChanged(id);
     m_notifying = false;
 }
 
@@ -642,7 +656,9 @@ void TableAssigner::onState(const QString &table, const QJsonObject &message)
                 h->told.clear();
             schedulePass();
         }
-        notify(row->competition);
+        // Shown or proposed, the pages say the same ("proposé à …").
+        if (next != S::shown())
+            notify(row->competition);
         return;
     }
     if (row->state == S::withdrawn() && state == LiveAssignmentState::Started) {

@@ -43,6 +43,7 @@ public:
     struct Limits {
         qint64 offlineWithdrawMs = 120000;   // a proposed match leaves a table off line this long
         qint64 refusedAwayMs = 300000;       // a refused match goes to that table again after this
+        int noticeMs = 250;                  // the changes of this long make one notice to the pages
     };
 
     TableAssigner(ClubStore &store, LiveHub &hub, QObject *parent = nullptr);
@@ -90,6 +91,7 @@ private:
     QString setState(qint64 id, const QString &state, bool active, const QString &note);
     void send(const QString &table, const QJsonObject &message);
     void notify(qint64 competition);
+    void flushNotices();
     void report(const QString &line) const;
     void reportError(const QString &line) const;
 
@@ -100,6 +102,8 @@ private:
     QHash<QString, Here> m_here;   // tables live here that take assignments
     QTimer *m_passTimer;
     QTimer *m_tick;
+    QTimer *m_noticeTimer;
+    QSet<qint64> m_notices;   // competitions whose pages are to be told, soon
     bool m_notifying = false;
     bool m_quiet = false;
     qint64 m_startMs = 0;
