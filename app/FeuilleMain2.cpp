@@ -2,7 +2,6 @@
 #include "FeuilleMain2.h"
 #include "AppError.h"
 #include "DurableFile.h"
-#include "PrintHandoff.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -92,18 +91,17 @@ TMainFrm::TMainFrm(TMainFrmEnv env, QWidget *parent) : QWidget(parent), m_env(st
         m_dialogs = m_ownDialogs.get();
     }
 
-    Feuille = new InningsTable(this);
-    Feuille->setObjectName(QStringLiteral("Feuille"));
-    Clone = new InningsTable(this);
-    Clone->setObjectName(QStringLiteral("Clone"));
-    Feuille->afterPost = [this] { FeuilleAfterPost(); };
-    Feuille->afterDelete = [this] { FeuilleAfterPost(); };
+    // The match, with its run: what the window draws and where its keys go.
+    m_session = new MatchSession({m_env.documentsDir, m_env.clock, m_env.now}, this);
+    m_session->setObjectName(QStringLiteral("session"));
+    m_session->setLocale(m_locale);
 
     buildUi();
     buildSaveNotice();
     connectHandlers();
     buildLiveUi();
     buildVoiceUi();
+    connect(m_session, &MatchSession::changed, this, &TMainFrm::FeuilleAfterPost);
     RectangleFondTab->installEventFilter(this);
     qApp->installEventFilter(this);
     if (m_env.runFormCreate)
@@ -120,8 +118,8 @@ TMainFrm::~TMainFrm()
     qApp->removeEventFilter(this);
     if (!m_destroyed)
         FormDestroy(this);
-    delete Serie;
-    Serie = nullptr;
+    // What the session still says goes to no window any more.
+    disconnect(m_session, nullptr, this, nullptr);
 }
 
 void TMainFrm::closeEvent(QCloseEvent *e)
@@ -139,18 +137,9 @@ void TMainFrm::closeEvent(QCloseEvent *e)
 
 void TMainFrm::FormCreate(QObject *Sender)
 {
-    // 1. the run object
-    Serie = new TSerie(lblSerie, lblChronoPoint, m_env.clock);
-    attachMatchToSerie();
-    // 2. the backup path: the documents folder and "FeuilleMatch.bin"
-    QString folder = m_env.documentsDir;
-    if (!folder.isEmpty()) {
-        QDir().mkpath(folder);
-        if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QDir::separator()))
-            folder += QLatin1Char('/');
-    }
-    BackupBin = folder + QStringLiteral("FeuilleMatch.bin");
-    removeStaleTemporaryFiles();
+    // 1. and 2. the session made the run and the backup path: the documents folder and
+    // "FeuilleMatch.bin"
+    m_session->prepareFolder();
     // 3. pages are switched by the header buttons
     TabControl1->tabBar()->hide();
     // 4. colours as the window description sets them, before any repaint of the turn
@@ -165,140 +154,96 @@ void TMainFrm::FormCreate(QObject *Sender)
     // 6. half a second, in days
     fdTime13Max = 0.5 / 86400;
     // 7.
-    Label1->setText(QStringLiteral("Backup : ") + QDir::toNativeSeparators(BackupBin));
+    Label1->setText(QStringLiteral("Backup : ") + QDir::toNativeSeparators(m_session->backupPath()));
     // 8.
     IsKeyDown = false;
     // 9.
     ReadIni();
-    // 10. and 11.
-    loadBackupAtStart();
-    Clone->cloneCursor(*Feuille);
-    // 12.
-    Serie->Reset();
+    // 10. to 12.: the sheet, its second cursor, the run
+    if (const std::optional<QString> unreadable = m_session->openSheet())
+        m_dialogs->message(DlgKind::Error, *unreadable, {DlgButton::Ok});
     // 13.
     TabControl1->setCurrentWidget(TabAffichage);
     // 14. a first start writes the backup at once with its one empty row
-    if (Feuille->isEmpty())
-        guard([&] { Feuille->appendEmpty(); });
+    guard([&] { m_session->ensureFirstRow(); });
     // 15. to 18.
     guard([&] { TabControl1Change(Sender); });
     UpdateStats();
     btnClockClick(nullptr);
     imgPauseChronoClick(nullptr);
-    guard([&] { Feuille->last(); });
     if (!m_folderWarning.isEmpty())
         m_dialogs->message(DlgKind::Warning, m_folderWarning, {DlgButton::Ok});
-}
-
-// A crash or power cut between the creation of a save's temporary file and its rename
-// leaves that file behind ("FeuilleMatch.bin.zelvano-tmp-3fa9c2e1b7d4"); the real files are
-// whole either way. Only names that our durable writes make are removed: a person's own
-// copies ("FeuilleMatch.txt.backup", "FeuilleMatch.ini.saison") stay where they are.
-void TMainFrm::removeStaleTemporaryFiles()
-{
-    const QFileInfo backup(BackupBin);
-    const QString base = backup.completeBaseName();
-    DurableFile::removeTemporaries(backup.absolutePath(),
-                                   {backup.fileName(), base + QStringLiteral(".txt"), base + QStringLiteral(".ini"),
-                                    QFileInfo(PrintHandoff::printFilePath(BackupBin)).fileName(),
-                                    QStringLiteral(".zelvano-probe")});
-}
-
-void TMainFrm::loadBackupAtStart()
-{
-    if (!QFile::exists(BackupBin)) {
-        Feuille->openEmpty();
-        return;
-    }
-    try {
-        Feuille->loadFromFile(BackupBin);
-        return;
-    } catch (const AppError &e) {
-        // An unreadable backup must neither stop the program nor be overwritten by the
-        // next save: it is kept aside under a new name and a fresh sheet opens.
-        const QString aside = BackupBin + QStringLiteral(".illisible-")
-            + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-        QString kept;
-        if (QFile::rename(BackupBin, aside) || QFile::copy(BackupBin, aside))
-            kept = QStringLiteral("Le fichier a été conservé sous le nom :\n%1").arg(QDir::toNativeSeparators(aside));
-        else
-            kept = QStringLiteral("Le fichier n'a pas pu être mis de côté ; copiez-le avant de saisir une série.");
-        Feuille->openEmpty();
-        m_dialogs->message(DlgKind::Error,
-                           QStringLiteral("La feuille du match en cours ne peut pas être relue.\n%1\n%2\n"
-                                          "Une nouvelle feuille est ouverte.")
-                               .arg(e.message(), kept),
-                           {DlgButton::Ok});
-    }
 }
 
 void TMainFrm::FormDestroy(QObject *)
 {
     m_destroyed = true;
-    // The last change could not be saved: one more try, in case the disk came back.
-    if (!m_backupFailure.isEmpty()) {
-        try {
-            Feuille->saveToFile(BackupBin);
-        } catch (const AppError &) {
-        }
-    }
-    guard([&] { WriteIni(); });
+    guard([&] { m_session->close(); });
 }
 
-// A failed save ends nothing but that save: the change stays in memory, the operation that
-// made it completes (the turn passes, the next inning is appended), and the next save that
-// succeeds writes the whole sheet. The operator sees the error once per operation, when
-// the guard around it ends, and the notice on the scoreboard until a save succeeds.
+// The session changed. What the scoreboard shows is drawn again from it (each text is
+// written only when it differs), the save notice follows the last backup save, and the
+// club server and the voice each get one snapshot once the handler has returned. A failed
+// backup save is
+// reported when the operation's guard ends, or at once outside any handler.
 void TMainFrm::FeuilleAfterPost()
 {
+    if (m_destroyed)
+        return;
+    const MatchSession &s = *m_session;
+    Nom1Lbl->setText(s.name(0));
+    Nom2Lbl->setText(s.name(1));
+    Chrono1Lbl->setText(TSerie::msToStrMs(s.chrono(0)));
+    Chrono2Lbl->setText(TSerie::msToStrMs(s.chrono(1)));
+    if (!s.run().pointsText().isNull())
+        lblSerie->setText(s.run().pointsText());
+    lblChronoPoint->setText(s.run().lapText());
+    showTimingMode();
+    showKeyCodes();
+    showMatchSettings();
+    showVoiceSettings();
+    paintTurn();
     UpdateStats();
+    showSaveState();
     liveChanged();
     voiceChanged();
-    try {
-        Feuille->saveToFile(BackupBin);
-    } catch (const AppError &e) {
-        m_backupFailure = e.reason().isEmpty() ? e.message() : e.reason();
-        m_unreportedSave = e.message()
-            + QStringLiteral("\nLe match continue : chaque point reste en mémoire et sera enregistré "
-                             "dès qu'une sauvegarde réussira.");
-        QString reason = m_backupFailure;
-        if (reason.endsWith(QLatin1Char('.')))
-            reason.chop(1);
-        if (reason.size() > 1 && reason.at(1).isLower())
-            reason[0] = reason.at(0).toLower();
-        lblSauvegarde->setText(QStringLiteral("Sauvegarde impossible : ") + reason);
-        lblSauvegarde->show();
-        placeSaveNotice();
-        if (m_guardDepth == 0)
-            reportUnshownSaveError();
+    if (m_guardDepth == 0)
+        reportUnshownSaveError();
+}
+
+// The notice stays on the scoreboard while the backup cannot be written.
+void TMainFrm::showSaveState()
+{
+    const QString &failure = m_session->backupFailure();
+    if (failure.isEmpty()) {
+        lblSauvegarde->hide();
         return;
     }
-    ++m_backupWrites;
-    m_unreportedSave.clear();
-    if (!m_backupFailure.isEmpty()) {
-        m_backupFailure.clear();
-        lblSauvegarde->hide();
+    QString reason = failure;
+    if (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1);
+    if (reason.size() > 1 && reason.at(1).isLower())
+        reason[0] = reason.at(0).toLower();
+    const QString text = QStringLiteral("Sauvegarde impossible : ") + reason;
+    if (lblSauvegarde->isHidden() || lblSauvegarde->text() != text) {
+        lblSauvegarde->setText(text);
+        lblSauvegarde->show();
+        placeSaveNotice();
     }
 }
 
 void TMainFrm::reportUnshownSaveError(const QString &thrown)
 {
     QString message = thrown;
-    if (!m_unreportedSave.isEmpty()) {
-        message = message.isEmpty() ? m_unreportedSave : message + QStringLiteral("\n\n") + m_unreportedSave;
-        m_unreportedSave.clear();
-    }
+    const QString unreported = m_session->takeUnreportedSaveError();
+    if (!unreported.isEmpty())
+        message = message.isEmpty() ? unreported : message + QStringLiteral("\n\n") + unreported;
     if (!message.isEmpty())
         m_dialogs->message(DlgKind::Error, message, {DlgButton::Ok});
 }
 
 void TMainFrm::guard(const std::function<void()> &f)
 {
-    // Whatever the handler changed goes to the club server and the voice once it has returned.
-    struct Publish {
-        TMainFrm *w;
-        ~Publish() { w->liveChanged(); w->voiceChanged(); }
-    } publish{this};
     QString message;
     {
         struct Depth {
@@ -323,6 +268,13 @@ void TMainFrm::guard(const std::function<void()> &f)
     reportUnshownSaveError(message);
 }
 
+void TMainFrm::setLocaleForTexts(const QLocale &locale)
+{
+    m_locale = locale;
+    m_session->setLocale(locale);
+    UpdateStats();
+}
+
 // The notice fills the empty band at the top of the centre column, above the lap time
 // (down to the innings count while timing is off and the lap time hidden), in the largest
 // bold font whose wrapped text fits the band.
@@ -345,7 +297,7 @@ void TMainFrm::placeSaveNotice()
     if (!lblSauvegarde || lblSauvegarde->isHidden())
         return;
     const int cw = qMax(0, RectangleFondTab->width() - 2 * m_A);
-    const bool timing = Serie && Serie->EnabledChrono();
+    const bool timing = m_session->run().EnabledChrono();
     const int bottom = timing ? qRound(m_centreTop) : m_reprisesRect.y();
     const int bandH = qMax(24, bottom - 6);
     const QRect r(m_A + 3, 3, qMax(24, cw - 6), bandH);
@@ -362,16 +314,4 @@ void TMainFrm::placeSaveNotice()
     }
     lblSauvegarde->setFont(f);
     lblSauvegarde->raise();
-}
-
-QString TMainFrm::iniPath() const
-{
-    return QFileInfo(BackupBin).path() + QLatin1Char('/') + QFileInfo(BackupBin).completeBaseName()
-        + QStringLiteral(".ini");
-}
-
-QString TMainFrm::historyPath() const
-{
-    return QFileInfo(BackupBin).path() + QLatin1Char('/') + QFileInfo(BackupBin).completeBaseName()
-        + QStringLiteral(".txt");
 }

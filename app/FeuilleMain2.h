@@ -1,38 +1,42 @@
 #pragma once
 // TMainFrm, the one window of the scoreboard.
 //
-// How the pieces meet: the window owns the sheet `Feuille` (an InningsTable) and its second
-// cursor `Clone`, the run object `Serie` and every control. Every post or delete on the
-// sheet runs FeuilleAfterPost, which refreshes the statistics and rewrites the backup file,
-// so the file on disk always holds the state after the last completed change.
+// How the pieces meet: the match itself is a MatchSession (scoring/), which owns the sheet
+// and its backup, the run, the turn, the settings, the rules and the shot clock, and has
+// no widget. The window builds and lays out the controls, turns keys and clicks into the
+// session's operations (asking the questions first), and draws the session's state: after
+// every operation the session emits changed(), which runs FeuilleAfterPost here: every
+// text, colour and notice is drawn again from the session, and one live snapshot and one
+// look of the voice are scheduled. A key press travels: eventFilter (repeats told apart,
+// the key translated into a Windows key code, guard()) -> FormKeyDown (the key-held flag,
+// the dispatch) -> a handler (btnSetSerieClick for Enter) -> MatchSession::validate(),
+// which posts on the sheet, whose after-post saves the backup -> changed() once the
+// operation ends -> FeuilleAfterPost (every text drawn, two zero-delay timers started) ->
+// after the handler, liveFlush() builds the snapshot from the session and hands it to the
+// publisher, and voiceFlush() hands the voice what the scoreboard showed before and after.
 //
-// The handlers are named after the control and the event and stay a few lines long; the
-// logic lives in scoring/ and records/. Every handler runs inside guard(), which shows an
-// AppError's French text in an error box and lets the program go on. Dialogs go through
+// The handlers are named after the control and the event and stay a few lines long. Every
+// handler runs inside guard(), which shows an AppError's French text in an error box (and
+// a failed backup save once per operation) and lets the program go on. Dialogs go through
 // IDialogs, clocks and folders are injected through TMainFrmEnv, so tests drive the real
-// window offscreen.
+// window offscreen; they find the controls by their object names.
 //
 // The class is implemented across several files by concern:
 //   FeuilleMain2.cpp          construction, start-up and shut-down, guard, after-change chain
 //   FeuilleMain2_ui.cpp       building the controls (names, colours, texts, bindings)
-//   FeuilleMain2_flow.cpp     turn, validation, undo, delete, new match, names
+//   FeuilleMain2_flow.cpp     the turn's colours, validation, undo, delete, new match, names
 //   FeuilleMain2_stats.cpp    scoreboard statistics
 //   FeuilleMain2_layout.cpp   pages, adaptive layout, counting buttons
 //   FeuilleMain2_keys.cpp     keyboard and remote control
 //   FeuilleMain2_time.cpp     time controls
 //   FeuilleMain2_records.cpp  settings file, history, print hand-off, network sending
 //   FeuilleMain2_live.cpp     live publishing to the club server ("Club :", header indicator)
+//   FeuilleMain2_match.cpp    the match rules on the scoreboard, the shot clock, "Match :"
 //   FeuilleMain2_voice.cpp    the voice ("Voix :"): a snapshot after every change, to voice/
 #include "Dialogs.h"
-#include "Feuille2_serie.h"
-#include "InningsTable.h"
 #include "KeyTranslate.h"
 #include "LivePublisher.h"
-//   FeuilleMain2_match.cpp    the match rules on the scoreboard, the shot clock, "Match :"
-#include "Dialogs.h"
-#include "Feuille2_serie.h"
-#include "InningsTable.h"
-#include "MatchView.h"
+#include "MatchSession.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -56,13 +60,11 @@ class QToolButton;
 class QVariantAnimation;
 class InningsGridModel;
 class LineList;
-class IniFile;
 class QTimer;
 class QVBoxLayout;
 class MatchUi;
 class Voice;
 class VoiceUi;
-struct VoiceSettings;
 
 // A rectangle with a fill and a border, drawn by itself (panels and background).
 class TRectangle : public QWidget {
@@ -129,7 +131,7 @@ struct TMainFrmEnv {
     QString userDocumentsDir;             //   the user's documents folder (null: the platform's)
     QString applicationDir;               // where the print program is looked for
     IDialogs *dialogs = nullptr;          // not owned; QtDialogs when null
-    MonotonicClock clock;                 // the run's stopwatch
+    MonotonicClock clock;                 // the run's stopwatch and the shot clock
     std::function<double()> timeOfDay;    // fraction of a day, for the OK key's interval
     std::function<QDateTime()> now;       // the sheet's date and time
     // Plays one of the shot clock's sounds ("warning", "expired"); Qt Multimedia when null.
@@ -149,38 +151,21 @@ DocumentsFolder chooseDocumentsFolder(const QString &sharedDir, const QString &u
 QString defaultSharedDocumentsDir();
 QString defaultDocumentsDir();
 
+// What the scoreboard shows of the session, for the club server: built from the session's
+// state alone (the cumulative times only while the scoreboard shows them).
+LiveSnapshot liveSnapshotOf(const MatchSession &session, const QString &table);
+
 class TMainFrm : public QWidget {
     Q_OBJECT
 public:
     explicit TMainFrm(TMainFrmEnv env = {}, QWidget *parent = nullptr);
     ~TMainFrm() override;
 
-    // --- state the Parts name ---------------------------------------------------
-    InningsTable *Feuille;
-    InningsTable *Clone;
-    TSerie *Serie = nullptr;
-    QString BackupBin;
-    QRgb color1 = 0, color2 = 0, ColorFond = 0;
-    double fdTime13Max = 0;
-    bool IsKeyDown = false;
-    double fLastTimeKey13 = 0.0;
+    // The match: the sheet, the run, the turn, the settings. The window draws it.
+    MatchSession &session() { return *m_session; }
+    const MatchSession &session() const { return *m_session; }
 
-    bool Joueur1() const { return fJoueur1; }
-    void setJoueur1(bool value);
-    qint64 Chrono1() const { return fChrono1; }
-    void setChrono1(qint64 value);
-    qint64 Chrono2() const { return fChrono2; }
-    void setChrono2(qint64 value);
-    quint16 KeyPlus() const { return fKeyPlus; }
-    void setKeyPlus(quint16 value);
-    quint16 KeyMoins() const { return fKeyMoins; }
-    void setKeyMoins(quint16 value);
-    quint16 KeyOK() const { return fKeyOK; }
-    void setKeyOK(quint16 value);
-    quint16 KeyChrono() const { return fKeyChrono; }
-    void setKeyChrono(quint16 value);
-
-    // --- handlers ----------------------------------------------------------------
+    // --- handlers, named after the control and the event ------------------------------
     void FormCreate(QObject *Sender);
     void FormDestroy(QObject *Sender);
     void FormResize(QObject *Sender);
@@ -202,30 +187,50 @@ public:
     void btnAffecteRemoteClick(QObject *Sender);
     void btnPrintClick(QObject *Sender);
     void btnprintFeuilleClick(QObject *Sender);
+    void btnProlongationClick(QObject *Sender); // F4 and the remote's "Prolongation"
+    void ShotClockTick();                       // the shot clock's display timer
+    // The session changed: every text, colour and notice is drawn again from it.
     void FeuilleAfterPost();
 
-    // --- operations ---------------------------------------------------------------
-    void UndoLastSerie();
-    void SwapNames();
-    void DeriveTurn();
-    void UpdateStats();
-    void GetLastSeries(qint32 &last1, qint32 &last2);
-    static float AggregateAsFloat(const std::optional<qint64> &value);
-    QString AverageText(double t, double r) const; // "0.000" of t / r
-    void ReadIni();
-    void WriteIni();
-    void SheetToStrings(LineList &list);
-    void ArchiveSheet();
-    QString iniPath() const;
-    QString historyPath() const;
-
-    // Runs `f`, showing an AppError (or any other exception) in an error box.
+    // Runs `f`, showing an AppError (or any other exception) in an error box, and a failed
+    // backup save once.
     void guard(const std::function<void()> &f);
-    IDialogs &dialogs() { return *m_dialogs; }
-    int backupWrites() const { return m_backupWrites; }
-    // The reason the last save of the backup failed; empty once a save succeeded.
-    const QString &backupFailure() const { return m_backupFailure; }
-    void setLocaleForTexts(const QLocale &locale) { m_locale = locale; }
+    // The decimal separator of the averages and the separators of the sheet's date.
+    void setLocaleForTexts(const QLocale &locale);
+    QString AverageText(double t, double r) const; // "0.000" of t / r
+    // Live publishing to the club server; null while the club is not set up.
+    LivePublisher *livePublisher() const { return Live; }
+    void liveFlush(); // publishes now when the scoreboard differs from the last snapshot
+    // The voice; silent while the settings have no "VOIX".
+    Voice *voice() const;
+    void voiceChanged();  // something may have changed: looked at once the handler returns
+    void voiceFlush();    // looks now and queues what the change calls for
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    TMainFrmEnv m_env;
+    MatchSession *m_session = nullptr;
+    std::unique_ptr<IDialogs> m_ownDialogs;
+    IDialogs *m_dialogs = nullptr;
+    QLocale m_locale;
+    QRgb color1 = 0, color2 = 0, ColorFond = 0;
+    double fdTime13Max = 0;
+    bool IsKeyDown = false;
+    double fLastTimeKey13 = 0.0;
+    int m_guardDepth = 0;
+    QString m_folderWarning;    // the shared documents folder could not be used
+    bool m_destroyed = false;
+    bool m_syncingSelection = false;
+    KeyRepeatDetector m_keyRepeat;
+    // Layout state set by FormResize and applied by relayout().
+    int m_A = 329, m_B = 169, m_C = 69, m_D = 16;
+    double m_centreTop = 10;
+    int m_runPanelW = 197;
+    double m_X = 0, m_Y = 0;
 
     // --- controls (object names as documented) --------------------------------------
     QWidget *HeaderToolBar;
@@ -261,11 +266,43 @@ public:
     QPushButton *btnAffecteRemote, *btnprintFeuille;
     QLineEdit *EditHost, *EditPort;
 
+    void buildUi();
+    void buildHeader();
+    void buildScoreboardPage();
+    void buildUtilitiesPage();
+    void connectHandlers();
+    void relayout();
+    void buildSaveNotice();
+    void placeSaveNotice();
+    void showSaveState();
+    void reportUnshownSaveError(const QString &thrown = {});
+    void afterTableMoved(int index);
+    bool inThisWindow(QObject *o) const;
+    void dispatchKeyDown(QObject *sender, QKeyEvent *e);
+
+    // --- the inning flow (FeuilleMain2_flow.cpp) and what it draws -------------------------
+    void UndoLastSerie();
+    void SwapNames();
+    void paintTurn();                // the panels of the player to play, or of nobody after the end
+    QRgb runPanelColour() const;
+    void showTimingMode();
+    void showKeyCodes();
+    void runEntered(bool hadNotice, MatchSession::Entry entry);
+
+    // --- statistics (FeuilleMain2_stats.cpp) --------------------------------------------
+    void UpdateStats();
+    void GetLastSeries(qint32 &last1, qint32 &last2);
+    static float AggregateAsFloat(const std::optional<qint64> &value);
+
+    // --- records (FeuilleMain2_records.cpp) ------------------------------------------------
+    void ReadIni();
+    void WriteIni();
+    void SheetToStrings(LineList &list);
+    void warnHistory(const QString &warning); // the history's warning past 2000 entries
+
     // --- live publishing to the club server (FeuilleMain2_live.cpp) -------------------
     // Off, with no connection attempt, while the settings have no section "CLUB".
-    LiveSnapshot liveSnapshot();  // what the scoreboard shows now
     void liveChanged();           // something may have changed: published once the handler returns
-    void liveFlush();             // publishes now when the scoreboard differs from the last snapshot
     LivePublisher *Live = nullptr; // null while the club is not set up
     QWidget *LayoutClub = nullptr;
     TLabel *LabelClub = nullptr, *lblClubEtat = nullptr;
@@ -273,111 +310,39 @@ public:
               *EditClubCle = nullptr;
     QCheckBox *CheckDirect = nullptr;
     QLabel *lblDirect = nullptr;  // header indicator
-    // --- the match (FeuilleMain2_match.cpp); with no "MATCH" settings nothing changes ---
-    QRadioButton *RadioProlongation = nullptr;
-    quint16 KeyProlongation() const { return fKeyProlongation; }
-    void setKeyProlongation(quint16 value);
-    const MatchSettings &matchSettings() const;
-    // Applies new settings, shows them on the "Match :" section and writes the settings file.
-    void setMatchSettings(const MatchSettings &s);
-    MatchState matchState() const;   // derived from the sheet every time
-    MatchView matchView() const;
-    void btnProlongationClick(QObject *Sender);   // F4 and the remote's "Prolongation"
-    void ShotClockTick();                         // the shot clock's display timer
-    // --- the voice (FeuilleMain2_voice.cpp); silent while the settings have no "VOIX" -----
-    Voice *voice() const;
-    void voiceChanged();  // something may have changed: looked at once the handler returns
-    void voiceFlush();    // looks now and queues what the change calls for
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void resizeEvent(QResizeEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
-    void keyReleaseEvent(QKeyEvent *e) override;
-    void closeEvent(QCloseEvent *e) override;
-
-private:
-    TMainFrmEnv m_env;
-    std::unique_ptr<IDialogs> m_ownDialogs;
-    IDialogs *m_dialogs = nullptr;
-    QLocale m_locale;
-    bool fJoueur1 = true;
-    qint64 fChrono1 = 0, fChrono2 = 0;
-    quint16 fKeyPlus = 37, fKeyMoins = 39, fKeyOK = 38, fKeyChrono = 40;
-    int m_backupWrites = 0;
-    QString m_backupFailure;    // reason of the failing backup save, empty when saved
-    QString m_unreportedSave;   // error of a failed save not yet shown to the operator
-    int m_guardDepth = 0;
-    QString m_folderWarning;    // the shared documents folder could not be used
-    bool m_destroyed = false;
-    bool m_syncingSelection = false;
-    KeyRepeatDetector m_keyRepeat;
-    // Layout state set by FormResize and applied by relayout().
-    int m_A = 329, m_B = 169, m_C = 69, m_D = 16;
-    double m_centreTop = 10;
-    int m_runPanelW = 197;
-    double m_X = 0, m_Y = 0;
-
-    void buildUi();
-    void buildHeader();
-    void buildScoreboardPage();
-    void buildUtilitiesPage();
-    void connectHandlers();
-    void relayout();
-    void loadBackupAtStart();
-    void removeStaleTemporaryFiles();
-    void buildSaveNotice();
-    void placeSaveNotice();
-    void reportUnshownSaveError(const QString &thrown = {});
-    void afterTableMoved(int index);
-    bool inThisWindow(QObject *o) const;
-    void dispatchKeyDown(QObject *sender, QKeyEvent *e);
-    // live publishing
-    struct ClubSettings {
-        QString serveur, table, cle;
-        quint16 port = 8080;
-        bool direct = false;
-    };
-    bool m_clubConfigured = false; // section "CLUB" in the settings, or set by the operator
-    ClubSettings m_club;           // as applied (a bad port text is not)
     std::optional<QString> m_clubPortRefused; // the port text last refused, not reported twice
     QTimer *m_liveFlush = nullptr;
-    bool m_liveTickHooked = false;
     std::optional<LiveSnapshot> m_liveLast;
     void buildLiveUi();
-    void readClubSettings(const IniFile &ini);
-    void writeClubSettings(IniFile &ini) const;
+    void showClubSettings();
     void clubFieldChanged(QObject *Sender);
     void applyClub();
     void showLiveState();
-    quint16 fKeyProlongation = 115;
-    MatchUi *m_match = nullptr; // a child QObject: the match's controls, settings and clock
+
+    // --- the match (FeuilleMain2_match.cpp); with no "MATCH" settings nothing changes ---
+    QRadioButton *RadioProlongation = nullptr;
+    MatchUi *m_match = nullptr; // a child QObject: the match's controls and display timers
     void buildMatchUi(QWidget *content, QVBoxLayout *stack);
-    void attachMatchToSerie();
+    void showMatchSettings();
     void relayoutMatch();
     void refreshMatch();
     void layoutMatchCentre();
     void fitBanner();
-    bool refuseValidation();       // a refused run's notice is up, or the match is over
-    bool correctRun(bool backspace); // a digit, a point or Backspace; false: the key does nothing more
-    void showMatchNotice(const QString &text, bool timed);
-    void hideMatchNotice();
-    void extensionSpent();
+    void showMatchNotice(const QString &text); // for two seconds, over a refused run's notice
+    void hideMatchNotice();                    // the short notice goes; a refused run's shows
+    void flashRunPanel();                      // the cue of a refused digit or point
+    void stopRunPanelCue();
+    int m_turnLook = -1;                       // the turn last painted: 0, 1, 2 (nobody)
+    void showShotClock();
     void askRunsAfterEnd();
-    void dropRunsAfterEnd();
     bool matchOver() const;
-    void paintTurn(bool matchOver);  // the panels of the player to play, or of nobody after the end
-    QRgb runPanelColour() const;
-    void markTurnPainted(bool over);
     QRect reprisesRect() const { return m_reprisesRect; }
     QRect m_reprisesRect;            // the innings count's place when nothing of the match shows
-    void matchNewMatch();
-    void readMatchIni(const IniFile &ini);
-    void writeMatchIni(IniFile &ini);
     void writePrintMatchFile(const QString &printFile);
+
+    // --- the voice (FeuilleMain2_voice.cpp); silent while the settings have no "VOIX" -----
     VoiceUi *m_voice = nullptr; // a child QObject: the voice, its controls and last snapshot
     void buildVoiceUi();
-    void readVoiceIni(const IniFile &ini);
-    void applyVoice(const VoiceSettings &s);
+    void showVoiceSettings();   // the voice and its fields follow the session's settings
     void voiceFieldChanged();
 };

@@ -1,24 +1,29 @@
-// The inning flow: the turn and its display, validation, undo, deletion, new match, names.
+// The inning flow: the turn's colours, validation, undo, deletion, new match, names. The
+// operations are the session's; the window asks the questions and draws the turn.
 #include "FeuilleMain2.h"
+#include "MatchText.h"
+
+#include <QRadioButton>
 
 namespace {
 constexpr QRgb Black = 0xFF000000;
-}
-
-void TMainFrm::setJoueur1(bool value)
-{
-    fJoueur1 = value;
-    paintTurn(matchOver());
-    refreshMatch();
 }
 
 // The player to play gets a panel in their colour with a solid border and black texts;
 // the other panel blends into the background with texts in that player's colour. Once the
 // match is over nobody is to play: both panels take the second look and the run panel a
 // neutral grey, until an undo reopens the match.
-void TMainFrm::paintTurn(bool over)
+void TMainFrm::paintTurn()
 {
-    const bool one = fJoueur1 && !over, two = !fJoueur1 && !over;
+    const bool over = matchOver();
+    const bool joueur1 = m_session->joueur1();
+    // The turn passing (or the match ending) ends the cue of a refused entry.
+    const int look = over ? 2 : joueur1 ? 0 : 1;
+    if (look != m_turnLook) {
+        m_turnLook = look;
+        stopRunPanelCue();
+    }
+    const bool one = joueur1 && !over, two = !joueur1 && !over;
     Rectangle1->setFill(one ? color1 : ColorFond);
     Rectangle1->setStrokeSolid(one);
     Rectangle2->setFill(two ? color2 : ColorFond);
@@ -27,75 +32,39 @@ void TMainFrm::paintTurn(bool over)
         l->setFontColor(one ? Black : color1);
     for (TLabel *l : {Nom2Lbl, Total2Lbl, Chrono2Lbl})
         l->setFontColor(two ? Black : color2);
-    markTurnPainted(over);
     RectangleSerieLbl->setFill(runPanelColour());
 }
 
 void TMainFrm::btnSetSerieClick(QObject *)
 {
-    if (refuseValidation())
-        return;
-    const TEnrSerie run = Serie->Reset();
-    Feuille->edit();
-    if (Joueur1()) {
-        setChrono1(Chrono1() + run.msecsSerie);
-        Feuille->setField(InningsTable::Pts1, run.pointsSerie);
-    } else {
-        setChrono2(Chrono2() + run.msecsSerie);
-        Feuille->setField(InningsTable::Pts2, run.pointsSerie);
+    switch (m_session->validate()) {
+    case MatchSession::Validation::Recorded:
+        break;
+    case MatchSession::Validation::RefusedRun:
+        hideMatchNotice(); // the refused run's notice shows again
+        break;
+    case MatchSession::Validation::MatchOver:
+        showMatchNotice(MatchText::matchOver());
+        break;
     }
-    Feuille->post();
-    setJoueur1(!Joueur1());
-    if (Joueur1())
-        Feuille->appendEmpty(); // the next inning
-}
-
-void TMainFrm::DeriveTurn()
-{
-    Feuille->last();
-    setJoueur1(Feuille->isNull(InningsTable::Pts1));
 }
 
 void TMainFrm::UndoLastSerie()
 {
-    Feuille->last();
-    if (!Joueur1()) {
-        // Player 1's run of the inning in progress is taken back.
-        setJoueur1(true);
-        Feuille->edit();
-        Feuille->clearField(InningsTable::Pts1);
-        Feuille->clearField(InningsTable::Pts2);
-        Feuille->post();
-        return;
-    }
-    if (Feuille->recordCount() > 1) {
-        // Back into the previous inning: its player 2 run is taken back.
-        Feuille->deleteCurrent();
-        setJoueur1(false);
-        Feuille->last();
-        if (!Feuille->isNull(InningsTable::Pts2)) {
-            Feuille->edit();
-            Feuille->clearField(InningsTable::Pts2);
-            Feuille->post();
-        }
-        return;
-    }
-    if (!Feuille->isNull(InningsTable::Pts1)) {
-        Feuille->edit();
-        Feuille->clearField(InningsTable::Pts1);
-        Feuille->post();
-    }
+    m_session->undo();
 }
 
 void TMainFrm::btnDelClick(QObject *)
 {
-    if (Feuille->isEmpty())
+    const InningsTable &sheet = m_session->sheet();
+    if (sheet.isEmpty())
         return;
-    const QString question = QStringLiteral("Supprimer la reprise %1 ?").arg(Feuille->recNo());
+    const int recNo = sheet.recNo(); // the row selected in the grid
+    const QString question = QStringLiteral("Supprimer la reprise %1 ?").arg(recNo);
     m_dialogs->message(DlgKind::Information, question, {DlgButton::Yes, DlgButton::No},
-                       [this](DlgButton answer) {
+                       [this, recNo](DlgButton answer) {
                            if (answer == DlgButton::Yes)
-                               Feuille->deleteCurrent();
+                               m_session->deleteInning(recNo - 1);
                        },
                        DlgButton::No);
 }
@@ -106,14 +75,10 @@ void TMainFrm::btnStartClick(QObject *)
                        {DlgButton::Yes, DlgButton::No}, [this](DlgButton answer) {
                            if (answer != DlgButton::Yes)
                                return;
-                           ArchiveSheet();
-                           Feuille->emptyTable();
-                           Feuille->appendEmpty();
-                           Serie->Reset();
-                           setChrono1(0);
-                           setChrono2(0);
-                           setJoueur1(true);
-                           matchNewMatch();
+                           // The finished sheet goes to the history first; when that fails
+                           // nothing else changes.
+                           m_session->newMatch([this](const QString &warning) { warnHistory(warning); });
+                           hideMatchNotice();
                        },
                        DlgButton::No); // Enter out of habit must not empty the sheet
 }
@@ -123,21 +88,37 @@ void TMainFrm::Nom1LblClick(QObject *Sender)
     auto *label = qobject_cast<TLabel *>(Sender);
     if (!label)
         return;
-    m_dialogs->inputQuery(QStringLiteral("Saisir le nom du joueur"), {QStringLiteral("Nom :")}, {label->text()},
-                          [this, label](bool ok, const QStringList &texts) {
-                              if (!ok || texts.isEmpty())
-                                  return;
-                              label->setText(texts.first());
-                              WriteIni(); // a crash must not bring the old name back
+    const int player = label == Nom2Lbl ? 1 : 0;
+    m_dialogs->inputQuery(QStringLiteral("Saisir le nom du joueur"), {QStringLiteral("Nom :")}, {m_session->name(player)},
+                          [this, player](bool ok, const QStringList &texts) {
+                              if (ok && !texts.isEmpty())
+                                  m_session->setName(player, texts.first());
                           });
 }
 
 void TMainFrm::SwapNames()
 {
-    if (Feuille->recordCount() >= 2)
-        return;
-    const QString name1 = Nom1Lbl->text();
-    Nom1Lbl->setText(Nom2Lbl->text());
-    Nom2Lbl->setText(name1);
-    WriteIni();
+    m_session->swapNames();
+}
+
+// A digit, a point or Backspace corrects the run: a refused run's notice goes, and a short
+// notice shown over it with it; a refused entry flashes the run panel.
+void TMainFrm::runEntered(bool hadNotice, MatchSession::Entry entry)
+{
+    if (hadNotice || entry == MatchSession::Entry::Refused)
+        hideMatchNotice();
+    if (entry == MatchSession::Entry::Refused)
+        flashRunPanel();
+}
+
+// The key codes read or learned show on their radio buttons.
+void TMainFrm::showKeyCodes()
+{
+    const ScoreboardSettings &s = m_session->settings();
+    RadioPlus->setText(QStringLiteral("Plus 1 (%1)").arg(s.keyPlus));
+    RadioMoins->setText(QStringLiteral("Moins 1 (%1)").arg(s.keyMoins));
+    RadioOK->setText(QStringLiteral("OK (%1)").arg(s.keyOK));
+    RadioChrono->setText(QStringLiteral("Chrono (%1)").arg(s.keyChrono));
+    if (RadioProlongation)
+        RadioProlongation->setText(QStringLiteral("Prolongation (%1)").arg(s.keyProlongation));
 }

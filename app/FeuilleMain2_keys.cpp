@@ -8,31 +8,8 @@
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVariantAnimation>
-
-void TMainFrm::setKeyPlus(quint16 value)
-{
-    fKeyPlus = value;
-    RadioPlus->setText(QStringLiteral("Plus 1 (%1)").arg(value));
-}
-
-void TMainFrm::setKeyMoins(quint16 value)
-{
-    fKeyMoins = value;
-    RadioMoins->setText(QStringLiteral("Moins 1 (%1)").arg(value));
-}
-
-void TMainFrm::setKeyOK(quint16 value)
-{
-    fKeyOK = value;
-    RadioOK->setText(QStringLiteral("OK (%1)").arg(value));
-}
-
-void TMainFrm::setKeyChrono(quint16 value)
-{
-    fKeyChrono = value;
-    RadioChrono->setText(QStringLiteral("Chrono (%1)").arg(value));
-}
 
 namespace {
 bool isModifierKey(int key)
@@ -138,11 +115,6 @@ void TMainFrm::keyPressEvent(QKeyEvent *e)
     dispatchKeyDown(this, e);
 }
 
-void TMainFrm::keyReleaseEvent(QKeyEvent *e)
-{
-    QWidget::keyReleaseEvent(e);
-}
-
 void TMainFrm::dispatchKeyDown(QObject *sender, QKeyEvent *e)
 {
     VkKey k = translateKey(*e);
@@ -158,50 +130,49 @@ void TMainFrm::FormKeyDown(QObject *, quint16 &Key, QChar &KeyChar)
     IsKeyDown = true;
     if (TabControl1->currentWidget() != TabAffichage)
         return;
+    MatchSession &s = *m_session;
     // A digit, a point or Backspace corrects the run: a refused run's notice goes (and a
     // refusal is shown afresh when the new entry is refused too).
+    const bool hadNotice = !s.refusalNotice().isEmpty();
     if (KeyChar != QChar(0)) {
         const QChar c = KeyChar;
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            correctRun(false);
-            Serie->AddCharValue(c);
-        } else if (c == QLatin1Char('+')) {
-            correctRun(false);
-            Serie->AddValue1();
-        } else if (c == QLatin1Char('-')) {
-            correctRun(false);
-            Serie->DecValue1();
-        } else if (c == QLatin1Char('*')) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            runEntered(hadNotice, s.addDigit(c));
+        else if (c == QLatin1Char('+'))
+            btnAddClick(btnAdd);
+        else if (c == QLatin1Char('-'))
+            btnAddClick(btnDec);
+        else if (c == QLatin1Char('*'))
             imgPauseChronoClick(this);
-        }
         return;
     }
     const quint16 key = Key;
+    const ScoreboardSettings &codes = s.settings();
     if (key == 13) {
         btnSetSerieClick(this);
-    } else if (key == KeyOK()) {
+    } else if (key == codes.keyOK) {
         const double t = m_env.timeOfDay();
         const bool accepted = t - fLastTimeKey13 > fdTime13Max;
         fLastTimeKey13 = t;
         if (accepted)
             btnSetSerieClick(this);
-    } else if (key == KeyPlus()) {
-        correctRun(false);
-        Serie->AddValue1();
-    } else if (key == KeyMoins()) {
-        correctRun(false);
-        Serie->DecValue1();
-    } else if (key == KeyChrono()) {
+    } else if (key == codes.keyPlus) {
+        btnAddClick(btnAdd);
+    } else if (key == codes.keyMoins) {
+        btnAddClick(btnDec);
+    } else if (key == codes.keyChrono) {
         imgPauseChronoClick(this);
-    } else if (key == KeyProlongation() || key == 115) {
+    } else if (key == codes.keyProlongation || key == ScoreboardSettings::DefaultKeyProlongation) {
         btnProlongationClick(this);
     } else if (key == 8) {
-        if (!correctRun(true))
-            return; // it only took the notice away: no recorded run is taken back meanwhile
-        if (Serie->Points() <= 0)
+        // With nothing typed the last entry is taken back; otherwise the last digit goes,
+        // and a refused run's notice with it (on an empty run that is all it does).
+        if (s.backspaceUndoes()) {
             UndoLastSerie();
-        else
-            Serie->DecCharValue();
+        } else {
+            s.backspace();
+            runEntered(hadNotice, MatchSession::Entry::Done);
+        }
     } else if (key == 113) {
         btnStartClick(nullptr);
     } else if (key == 114) {
@@ -231,26 +202,22 @@ void TMainFrm::RadioPlusKeyDown(QObject *, quint16 &Key, QChar &KeyChar)
 
 void TMainFrm::btnAffecteRemoteClick(QObject *)
 {
-    bool written = false;
+    std::optional<RemoteKey> action;
     const int tag = lblKeyTest->tag();
     if (tag > 0) {
-        const quint16 code = quint16(tag & 0xFFFF);
-        written = true;
         if (RadioPlus->isChecked())
-            setKeyPlus(code);
+            action = RemoteKey::Plus;
         else if (RadioMoins->isChecked())
-            setKeyMoins(code);
+            action = RemoteKey::Moins;
         else if (RadioOK->isChecked())
-            setKeyOK(code);
+            action = RemoteKey::OK;
         else if (RadioChrono->isChecked())
-            setKeyChrono(code);
+            action = RemoteKey::Chrono;
         else if (RadioProlongation && RadioProlongation->isChecked())
-            setKeyProlongation(code);
-        else
-            written = false;
+            action = RemoteKey::Prolongation;
     }
-    if (written) {
-        WriteIni();
+    if (action) {
+        m_session->setKeyCode(*action, quint16(tag & 0xFFFF)); // and the settings are saved
         return;
     }
     m_dialogs->message(DlgKind::Error,

@@ -21,10 +21,10 @@ void TMainFrm::btnAffichTabToolsClick(QObject *)
 void TMainFrm::TabControl1Change(QObject *)
 {
     if (TabControl1->currentWidget() == TabUtils) {
-        Feuille->first();
+        m_session->selectFirstInning(); // the grid shows the first row selected
         return;
     }
-    DeriveTurn();
+    m_session->deriveTurn();
     // No control of the utilities page may keep the focus: every key must reach FormKeyDown.
     if (QWidget *f = focusWidget(); f && TabUtils->isAncestorOf(f))
         f->clearFocus();
@@ -46,16 +46,14 @@ void TMainFrm::btnAddClick(QObject *Sender)
 {
     if (Sender != btnAdd && Sender != btnDec)
         return;
-    correctRun(false);
-    if (Sender == btnAdd)
-        Serie->AddValue1();
-    else
-        Serie->DecValue1();
-}
-
-void TMainFrm::resizeEvent(QResizeEvent *e)
-{
-    QWidget::resizeEvent(e);
+    // A point corrects the run: a refused run's notice goes.
+    const bool hadNotice = !m_session->refusalNotice().isEmpty();
+    if (Sender == btnAdd) {
+        runEntered(hadNotice, m_session->addPoint());
+    } else {
+        m_session->removePoint();
+        runEntered(hadNotice, MatchSession::Entry::Done);
+    }
 }
 
 void TMainFrm::FormResize(QObject *)

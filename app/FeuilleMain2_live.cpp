@@ -1,16 +1,14 @@
 // Live publishing to the club server: the "Club :" section of the utilities page, the
-// header indicator, the settings of section "CLUB" and the snapshot of the scoreboard
-// (with the match rules' state and the shot clock).
+// header indicator, and the snapshot of the scoreboard (with the match rules' state and
+// the shot clock), built from the session's state.
 //
-// Every handler runs inside guard(), whose exit and the after-change chain call
-// liveChanged(); a zero-delay timer then builds one snapshot once the handler has
-// returned (a validation that posts twice and turns the turn sends one snapshot, with the
-// new turn) and hands it to the publisher, which never waits for the network. The run
-// timer's ticks publish the lap; the shot clock's ticks run inside guard(), so its
-// seconds go out as they change. With no section "CLUB" in the settings there is no
-// publisher at all.
+// Every change of the session (FeuilleAfterPost) and every tick of the shot clock call
+// liveChanged(); a zero-delay timer then builds one snapshot once the handler has returned
+// (a validation that posts twice and turns the turn sends one snapshot, with the new
+// turn) and hands it to the publisher, which never waits for the network. The run timer's
+// ticks are changes of the session, so the lap goes out as it moves. With no section
+// "CLUB" in the settings there is no publisher at all.
 #include "FeuilleMain2.h"
-#include "IniFile.h"
 #include "MatchText.h"
 #include "MatchView.h"
 
@@ -23,8 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString Club = QStringLiteral("CLUB");
-constexpr quint16 DefaultClubPort = 8080;
 
 // Decimal 1 to 65535, spaces around allowed; anything else is refused.
 std::optional<quint16> clubPortFromText(const QString &text)
@@ -112,7 +108,7 @@ void TMainFrm::buildLiveUi()
     EditClubServeur->setPlaceholderText(QStringLiteral("adresse du serveur club"));
     clubLabel(LayoutClub, "LabelClubPort", QStringLiteral("Port :"), QRect(34, 91, 128, 23));
     EditClubPort = clubEdit(LayoutClub, "EditClubPort", QRect(168, 87, 115, 32));
-    EditClubPort->setText(QString::number(DefaultClubPort));
+    EditClubPort->setText(QString::number(ClubSettings::DefaultPort));
     clubLabel(LayoutClub, "LabelClubTable", QStringLiteral("Table :"), QRect(34, 130, 128, 23));
     EditClubTable = clubEdit(LayoutClub, "EditClubTable", QRect(168, 126, 180, 32));
     EditClubTable->setPlaceholderText(QStringLiteral("Billard 1"));
@@ -148,19 +144,11 @@ void TMainFrm::buildLiveUi()
     connect(CheckDirect, &QCheckBox::toggled, this, [this] { guard([&] { clubFieldChanged(CheckDirect); }); });
 }
 
-void TMainFrm::readClubSettings(const IniFile &ini)
+// The club's settings as read: in the fields, and the publisher set up when the file has
+// the section.
+void TMainFrm::showClubSettings()
 {
-    m_clubConfigured = false;
-    for (const char *key : {"Serveur", "Port", "Table", "Direct", "Cle"})
-        m_clubConfigured = m_clubConfigured || ini.value(Club, QString::fromLatin1(key)).has_value();
-    ClubSettings c;
-    c.serveur = ini.readString(Club, QStringLiteral("Serveur"), QString());
-    const qint32 port = ini.readInteger(Club, QStringLiteral("Port"), DefaultClubPort);
-    c.port = port >= 1 && port <= 65535 ? quint16(port) : DefaultClubPort;
-    c.table = ini.readString(Club, QStringLiteral("Table"), QString());
-    c.direct = ini.readInteger(Club, QStringLiteral("Direct"), 0) != 0;
-    c.cle = ini.readString(Club, QStringLiteral("Cle"), QString());
-    m_club = c;
+    const ClubSettings &c = m_session->settings().club;
     const QSignalBlocker block(CheckDirect);
     EditClubServeur->setText(c.serveur);
     EditClubPort->setText(QString::number(c.port));
@@ -170,21 +158,10 @@ void TMainFrm::readClubSettings(const IniFile &ini)
     applyClub();
 }
 
-void TMainFrm::writeClubSettings(IniFile &ini) const
-{
-    // A settings file without the section stays without it until the operator sets the club.
-    if (!m_clubConfigured)
-        return;
-    ini.writeString(Club, QStringLiteral("Serveur"), m_club.serveur);
-    ini.writeInteger(Club, QStringLiteral("Port"), m_club.port);
-    ini.writeString(Club, QStringLiteral("Table"), m_club.table);
-    ini.writeInteger(Club, QStringLiteral("Direct"), m_club.direct ? 1 : 0);
-    ini.writeString(Club, QStringLiteral("Cle"), m_club.cle);
-}
-
 void TMainFrm::clubFieldChanged(QObject *Sender)
 {
-    ClubSettings c = m_club;
+    const ClubSettings &inUse = m_session->settings().club;
+    ClubSettings c = inUse;
     c.serveur = EditClubServeur->text().trimmed();
     c.table = EditClubTable->text().trimmed();
     c.cle = EditClubCle->text();
@@ -201,28 +178,21 @@ void TMainFrm::clubFieldChanged(QObject *Sender)
                                QStringLiteral("Le port du serveur club doit être un nombre entier de 1 à 65535 : "
                                               "« %1 » ne convient pas.\nLe port %2 reste en service.")
                                    .arg(portText)
-                                   .arg(m_club.port),
+                                   .arg(inUse.port),
                                {DlgButton::Ok});
         }
         if (Sender == EditClubPort)
             return;
     }
-    const bool same = c.serveur == m_club.serveur && c.table == m_club.table && c.cle == m_club.cle
-        && c.port == m_club.port && c.direct == m_club.direct;
-    if (same)
-        return; // also: leaving the fields of an unused section untouched sets nothing up
-    m_club = c;
-    m_clubConfigured = true;
-    applyClub();
-    // Saved at once, as the operator set it; the other settings keep their own moments.
-    IniFile ini(iniPath());
-    writeClubSettings(ini);
-    ini.save();
+    // Saved at once, as the operator set it, when it differs from the settings in use.
+    if (m_session->setClubSettings(c))
+        applyClub();
 }
 
 void TMainFrm::applyClub()
 {
-    if (!m_clubConfigured) {
+    const ScoreboardSettings &s = m_session->settings();
+    if (!s.clubPresent) {
         showLiveState();
         return;
     }
@@ -231,12 +201,8 @@ void TMainFrm::applyClub()
         Live->setObjectName(QStringLiteral("Live"));
         connect(Live, &LivePublisher::stateChanged, this, [this] { showLiveState(); });
     }
-    if (!m_liveTickHooked && Serie && Serie->timer()) {
-        // The lap shown on the scoreboard moves with the run timer's ticks.
-        connect(Serie->timer(), &QTimer::timeout, this, [this] { liveChanged(); });
-        m_liveTickHooked = true;
-    }
-    Live->configure(m_club.serveur, m_club.port, m_club.table, m_club.cle, m_club.direct);
+    const ClubSettings &c = s.club;
+    Live->configure(c.serveur, c.port, c.table, c.cle, c.direct);
     m_liveLast.reset();
     showLiveState();
     liveChanged();
@@ -290,49 +256,51 @@ void TMainFrm::liveFlush()
 {
     if (m_liveFlush)
         m_liveFlush->stop();
-    if (!Live || !Live->enabled() || !Serie)
+    if (!Live || !Live->enabled())
         return;
-    const LiveSnapshot s = liveSnapshot();
+    const LiveSnapshot s = liveSnapshotOf(*m_session, m_session->settings().club.table);
     if (m_liveLast && m_liveLast->sameContent(s))
         return;
     m_liveLast = s;
     Live->publish(s);
 }
 
-LiveSnapshot TMainFrm::liveSnapshot()
+LiveSnapshot liveSnapshotOf(const MatchSession &session, const QString &table)
 {
+    const InningsTable &sheet = session.sheet();
+    const TSerie &run = session.run();
     LiveSnapshot s;
-    s.table = m_club.table;
-    s.time = m_env.now();
-    s.names[0] = Nom1Lbl->text();
-    s.names[1] = Nom2Lbl->text();
+    s.table = table;
+    s.time = session.now();
+    s.names[0] = session.name(0);
+    s.names[1] = session.name(1);
     const Aggregate totals[2] = {Aggregate::Total1, Aggregate::Total2};
     const Aggregate played[2] = {Aggregate::Reprises1, Aggregate::Reprises2};
     const Aggregate best[2] = {Aggregate::Serie1, Aggregate::Serie2};
     for (int i = 0; i < 2; ++i) {
-        s.totals[i] = Feuille->aggregate(totals[i]).value_or(0);
-        s.played[i] = qint32(Feuille->aggregate(played[i]).value_or(0));
-        if (const std::optional<qint64> b = Feuille->aggregate(best[i]))
+        s.totals[i] = sheet.aggregate(totals[i]).value_or(0);
+        s.played[i] = qint32(sheet.aggregate(played[i]).value_or(0));
+        if (const std::optional<qint64> b = sheet.aggregate(best[i]))
             s.best[i] = qint32(*b);
     }
     // The centre counts the innings in which player 1 has a recorded run.
     s.innings = s.played[0];
     qint32 last1 = -1, last2 = -1;
-    GetLastSeries(last1, last2);
+    session.lastRuns(last1, last2);
     if (last1 >= 0)
         s.last[0] = last1;
     if (last2 >= 0)
         s.last[1] = last2;
-    if (Serie->Points() > 0)
-        s.run = Serie->Points();
-    s.turn = Joueur1() ? 1 : 2;
-    if (Serie->EnabledChrono())
-        s.lapMs = Serie->lapMs();
-    if (btnClockSum->isChecked()) {
-        s.chronoMs[0] = Chrono1();
-        s.chronoMs[1] = Chrono2();
+    if (run.Points() > 0)
+        s.run = run.Points();
+    s.turn = session.joueur1() ? 1 : 2;
+    if (run.EnabledChrono())
+        s.lapMs = run.lapMs();
+    if (session.settings().timing == TimingMode::RunAndTotals) {
+        s.chronoMs[0] = session.chrono(0);
+        s.chronoMs[1] = session.chrono(1);
     }
-    const MatchView v = matchView();
+    const MatchView v = session.matchView();
     s.match = liveMatchOf(v, s.names);
     if (v.shotClockActive)
         s.shotClock = LiveShotClock{v.shotSecondsLeft, v.shotWarning, {v.extensionsLeft[0], v.extensionsLeft[1]}};

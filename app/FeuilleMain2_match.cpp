@@ -2,18 +2,17 @@
 // still needed, the refused run and its notice, the end of the match and its banner, the
 // grid's edits under the rules, the shot clock and its extensions.
 //
-// Nothing of the match state is kept here: refreshMatch() evaluates the rules on the sheet
-// after every change (UpdateStats and the turn call it), so an undo, a grid edit or a
-// restart shows the right state by construction. Only the settings and the extensions
-// used live apart from the sheet, in the "MATCH" section of the settings file; a refused
-// run's notice belongs to the run being typed and lasts until it is corrected. The rules,
-// the refusal and the texts are plain classes of scoring/ (MatchRules, RunRefusal,
-// MatchText, ShotClock); this file draws them and forwards the keys. Without that section
-// every control below stays hidden and no handler behaves differently.
+// Nothing of the match is kept here: the session holds the settings, the refusal of a run
+// and the shot clock, and derives the state from the sheet; refreshMatch() draws it after
+// every change (UpdateStats calls it), so an undo, a grid edit or a restart shows the
+// right state by construction. The rules, the refusal and the texts are plain classes of
+// scoring/ (MatchRules, RunRefusal, MatchText, ShotClock, MatchSession); this file draws
+// them, keeps the short notices, the cue and the sounds, and forwards the keys. Without
+// the "MATCH" section every control below stays hidden and no handler behaves differently.
 #include "FeuilleMain2.h"
 #include "IniFile.h"
-#include "InningsGridModel.h"
 #include "MatchIni.h"
+#include "InningsGridModel.h"
 #include "MatchText.h"
 #include "ScoreLayout.h"
 #include "ShotClock.h"
@@ -37,15 +36,10 @@
 
 class MatchUi : public QObject {
 public:
-    explicit MatchUi(QObject *parent, MonotonicClock clock) : QObject(parent), shot(std::move(clock)) {}
+    explicit MatchUi(QObject *parent) : QObject(parent) {}
 
-    MatchSettings settings;
-    bool inIni = false;   // the settings file holds (or must now hold) a "MATCH" section
-    ShotClock shot;
-    int lastSeconds = -1;
-    RunRefusal refusal;   // a refused digit or point whose notice is still up
-    MatchState beforeEdit; // the state when the grid's last edit was checked
-    bool paintedOver = false; // the panels show the end of the match (nobody to play)
+    QString notice;           // the short notice shown while noticeTimer runs
+    std::optional<MatchSettings> shown; // the settings the "Match :" fields show
     QString bannerFitted;     // the banner's texts and size its fonts were last fitted to
 
     // utilities page
@@ -127,7 +121,7 @@ QSpinBox *spin(QWidget *parent, const char *name, int max, const QString &none, 
 
 void TMainFrm::buildMatchUi(QWidget *content, QVBoxLayout *stack)
 {
-    m_match = new MatchUi(this, m_env.clock);
+    m_match = new MatchUi(this);
     MatchUi &m = *m_match;
 
     // The fifth learnable remote action of the learning panel.
@@ -193,7 +187,7 @@ void TMainFrm::buildMatchUi(QWidget *content, QVBoxLayout *stack)
     auto changed = [this](bool presetField) {
         guard([&] {
             MatchUi &mm = *m_match;
-            MatchSettings s = mm.settings;
+            MatchSettings s = m_session->settings().match;
             s.setDistances(mm.EditDistance1->value(), mm.EditDistance2->value());
             s.limiteReprises = mm.EditLimiteReprises->value();
             s.egalisation = mm.CheckEgalisation->isChecked();
@@ -201,7 +195,8 @@ void TMainFrm::buildMatchUi(QWidget *content, QVBoxLayout *stack)
             s.prolongationAuto = mm.CheckProlongationAuto->isChecked();
             if (presetField)
                 s.setShotFields({mm.EditTempsCoup->value(), mm.EditAlerteCoup->value(), mm.EditProlongations->value()});
-            setMatchSettings(s);
+            m_session->setMatchSettings(s);
+            hideMatchNotice(); // a refusal made under the old rules says nothing of the new ones
         });
     };
     for (QSpinBox *s : {m.EditDistance1, m.EditDistance2, m.EditLimiteReprises})
@@ -212,9 +207,10 @@ void TMainFrm::buildMatchUi(QWidget *content, QVBoxLayout *stack)
         connect(c, &QCheckBox::toggled, this, [changed] { changed(false); });
     connect(m.ComboDiscipline, &QComboBox::activated, this, [this](int index) {
         guard([&] {
-            MatchSettings s = m_match->settings;
+            MatchSettings s = m_session->settings().match;
             s.applyPreset(m_match->ComboDiscipline->itemText(index));
-            setMatchSettings(s);
+            m_session->setMatchSettings(s);
+            hideMatchNotice();
         });
     });
 
@@ -240,26 +236,6 @@ void TMainFrm::buildMatchUi(QWidget *content, QVBoxLayout *stack)
     m.lblMatchResult->setTextFormat(Qt::RichText);
     m.lblMatchResult->setWordWrap(true);
 
-    // The grid obeys the rules: a run into an inning after the end, or one that takes a
-    // player past their distance, is refused with the reason; an edit that makes an
-    // earlier inning end the match shows that end, and the operator chooses whether the
-    // runs recorded after it stay on the sheet.
-    gridModel->setCheck([this](int row, int field, std::optional<qint32> value) -> std::optional<QString> {
-        m_match->beforeEdit = matchState();
-        return MatchRules::refuseEdit(m_match->settings, Feuille->rows(), {row, field}, value, Nom1Lbl->text(),
-                                      Nom2Lbl->text());
-    });
-    connect(gridModel, &InningsGridModel::edited, this, [this] {
-        const MatchState &before = m_match->beforeEdit;
-        const MatchState after = matchState();
-        if (!after.finished() || MatchRules::runsAfterEnd(after, Feuille->rows()).empty())
-            return;
-        if (before.finished() && before.endRow == after.endRow && before.endPlayer == after.endPlayer)
-            return; // the end did not move: runs left after it were left there before
-        // Asked once the cell's editor has closed.
-        QTimer::singleShot(0, this, [this] { guard([&] { askRunsAfterEnd(); }); });
-    });
-
     m.shotTimer = new QTimer(m_match);
     m.shotTimer->setInterval(200);
     connect(m.shotTimer, &QTimer::timeout, this, [this] { guard([&] { ShotClockTick(); }); });
@@ -271,60 +247,30 @@ void TMainFrm::buildMatchUi(QWidget *content, QVBoxLayout *stack)
     connect(m.cueTimer, &QTimer::timeout, this, [this] { RectangleSerieLbl->setFill(runPanelColour()); });
 }
 
-void TMainFrm::attachMatchToSerie()
+// A refused digit or point: the run panel flashes (the notice is the session's).
+void TMainFrm::flashRunPanel()
 {
-    // A digit or a +1 that would take the run past the points still needed is refused,
-    // with a brief cue on the run panel; after the end every point is refused.
-    Serie->allowPoints = [this](qint64 newPoints) {
-        const MatchState st = matchState();
-        const auto max = st.maxRun();
-        if (!max || newPoints <= *max)
-            return true;
-        RectangleSerieLbl->setFill(CueColor);
-        m_match->cueTimer->start(CueMs);
-        // The notice stays until the operator corrects the run, and holds back validation.
-        m_match->refusal.refuse(MatchText::runRefused(st));
-        showMatchNotice(m_match->refusal.notice(), false);
-        return false;
-    };
-    // The shot clock follows the lap: a new lap is a new shot, and it pauses with it.
-    Serie->onLapRestart = [this] {
-        m_match->shot.restart();
-        m_match->lastSeconds = -1;
-        refreshMatch();
-    };
-    Serie->onPausedChanged = [this](bool paused) {
-        if (paused)
-            m_match->shot.pause();
-        else
-            m_match->shot.resume();
-        refreshMatch();
-    };
+    RectangleSerieLbl->setFill(CueColor);
+    m_match->cueTimer->start(CueMs);
+}
+
+void TMainFrm::stopRunPanelCue()
+{
+    if (m_match)
+        m_match->cueTimer->stop();
 }
 
 // --- settings ------------------------------------------------------------------------
 
-void TMainFrm::setKeyProlongation(quint16 value)
-{
-    fKeyProlongation = value;
-    if (RadioProlongation)
-        RadioProlongation->setText(QStringLiteral("Prolongation (%1)").arg(value));
-    if (m_match && value != 115)
-        m_match->inIni = true;
-}
-
-const MatchSettings &TMainFrm::matchSettings() const
-{
-    return m_match->settings;
-}
-
-void TMainFrm::setMatchSettings(const MatchSettings &s)
+// The "Match :" fields show the settings in use, without running their change handlers.
+// Written only when the settings changed: a field being typed in keeps what it holds.
+void TMainFrm::showMatchSettings()
 {
     MatchUi &m = *m_match;
-    const bool shotChanged = !(s.shotFields() == m.settings.shotFields());
-    m.settings = s;
-    m.inIni = true;
-    // Show them without running the change handlers again.
+    const MatchSettings &s = m_session->settings().match;
+    if (m.shown && *m.shown == s)
+        return;
+    m.shown = s;
     const QSignalBlocker b1(m.ComboDiscipline), b2(m.EditDistance1), b3(m.EditDistance2),
         b4(m.EditLimiteReprises), b5(m.CheckEgalisation), b6(m.EditTempsCoup), b7(m.EditAlerteCoup),
         b8(m.EditProlongations), b9(m.CheckSon), b10(m.CheckProlongationAuto);
@@ -338,178 +284,47 @@ void TMainFrm::setMatchSettings(const MatchSettings &s)
     m.EditProlongations->setValue(s.prolongations);
     m.CheckSon->setChecked(s.son);
     m.CheckProlongationAuto->setChecked(s.prolongationAuto);
-    if (shotChanged) {
-        // The extensions used so far stay counted against the new allowance.
-        const qint32 used0 = m.shot.extensionsUsed(0), used1 = m.shot.extensionsUsed(1);
-        m.shot.configure(s.tempsCoup, s.alerteCoup, s.prolongations);
-        m.shot.setExtensionsUsed(0, used0);
-        m.shot.setExtensionsUsed(1, used1);
-        if (Serie && !Serie->PausedChrono())
-            m.shot.resume();
-    }
-    // A refusal made under the old rules says nothing of the new ones.
-    m.refusal.clear();
-    if (!m.lblMatchNotice->isHidden())
-        hideMatchNotice();
     relayoutMatch(); // what the panels show depends on the rules
-    if (Serie) // not while the settings are being read at start-up
-        WriteIni();
 }
 
-void TMainFrm::readMatchIni(const IniFile &ini)
-{
-    MatchUi &m = *m_match;
-    setKeyProlongation(quint16(ini.readInteger(QStringLiteral("REMOTE"), QStringLiteral("KeyProlongation"), 115)));
-    const bool present = MatchIni::present(ini) || ini.value(QStringLiteral("REMOTE"), QStringLiteral("KeyProlongation"));
-    TSerie *serie = Serie;
-    Serie = nullptr; // showing the settings read must not write them back
-    m.shot.configure(0, 0, 0);
-    m.settings = MatchSettings{};
-    setMatchSettings(MatchIni::read(ini));
-    Serie = serie;
-    const MatchIni::ExtensionsUsed used = MatchIni::readExtensions(ini);
-    m.shot.setExtensionsUsed(0, used.used[0]);
-    m.shot.setExtensionsUsed(1, used.used[1]);
-    m.inIni = present;
-}
+// --- notices -------------------------------------------------------------------------------
 
-void TMainFrm::writeMatchIni(IniFile &ini)
+void TMainFrm::showMatchNotice(const QString &text)
 {
-    MatchUi &m = *m_match;
-    if (!m.inIni)
-        return; // a file without a "MATCH" section is written back exactly as before
-    ini.writeInteger(QStringLiteral("REMOTE"), QStringLiteral("KeyProlongation"), KeyProlongation());
-    MatchIni::write(ini, m.settings);
-    MatchIni::ExtensionsUsed used;
-    used.used[0] = m.shot.extensionsUsed(0);
-    used.used[1] = m.shot.extensionsUsed(1);
-    MatchIni::writeExtensions(ini, used);
-}
-
-// --- state -------------------------------------------------------------------------------
-
-MatchState TMainFrm::matchState() const
-{
-    return MatchRules::evaluate(m_match->settings, Feuille->rows());
-}
-
-MatchView TMainFrm::matchView() const
-{
-    const MatchUi &m = *m_match;
-    const MatchState st = matchState();
-    MatchView v;
-    v.rulesActive = m.settings.rulesActive();
-    v.discipline = m.settings.discipline;
-    v.distance[0] = m.settings.distance[0];
-    v.distance[1] = m.settings.distance[1];
-    v.limiteReprises = m.settings.limiteReprises;
-    v.egalisation = m.settings.egalisation;
-    v.phase = st.phase;
-    v.remaining[0] = st.remaining[0];
-    v.remaining[1] = st.remaining[1];
-    v.winner = st.winner;
-    v.matchPoints[0] = st.matchPoints[0];
-    v.matchPoints[1] = st.matchPoints[1];
-    v.shotClockActive = m.settings.shotClockActive() && Serie && Serie->EnabledChrono();
-    v.shotSecondsLeft = m.shot.secondsLeft();
-    v.shotWarning = m.shot.inWarning();
-    v.shotExpired = m.shot.expired();
-    v.extensionsLeft[0] = m.shot.extensionsLeft(0);
-    v.extensionsLeft[1] = m.shot.extensionsLeft(1);
-    return v;
-}
-
-// Enter, the OK key and the validate button: nothing is recorded while a refused digit's
-// notice is up (it shows again) nor after the end of the match.
-bool TMainFrm::refuseValidation()
-{
-    MatchUi &m = *m_match;
-    if (m.refusal.refusesValidation()) {
-        showMatchNotice(m.refusal.notice(), false);
-        return true;
-    }
-    if (!matchState().finished())
-        return false;
-    showMatchNotice(MatchText::matchOver(), true);
-    return true;
-}
-
-bool TMainFrm::correctRun(bool backspace)
-{
-    if (!m_match)
-        return true;
-    MatchUi &m = *m_match;
-    const bool shown = m.refusal.pending();
-    const bool acts = m.refusal.correct(backspace, Serie->Points());
-    if (shown)
-        hideMatchNotice();
-    return acts;
-}
-
-void TMainFrm::showMatchNotice(const QString &text, bool timed)
-{
-    MatchUi &m = *m_match;
-    m.lblMatchNotice->setText(text);
-    m.lblMatchNotice->show();
-    if (timed)
-        m.noticeTimer->start(NoticeMs);
-    else
-        m.noticeTimer->stop();
-    layoutMatchCentre();
+    m_match->notice = text;
+    m_match->noticeTimer->start(NoticeMs);
+    refreshMatch();
 }
 
 void TMainFrm::hideMatchNotice()
 {
-    MatchUi &m = *m_match;
-    m.noticeTimer->stop();
-    // A short notice shown over a refusal gives the refusal's notice back.
-    if (m.refusal.pending()) {
-        m.lblMatchNotice->setText(m.refusal.notice());
-        m.lblMatchNotice->show();
-    } else {
-        m.lblMatchNotice->hide();
-    }
-    layoutMatchCentre();
-}
-
-void TMainFrm::matchNewMatch()
-{
-    m_match->shot.resetExtensions();
-    m_match->shot.restart();
-    m_match->refusal.clear();
-    hideMatchNotice();
+    m_match->noticeTimer->stop();
+    m_match->notice.clear();
     refreshMatch();
-    if (m_match->inIni)
-        WriteIni();
 }
 
 bool TMainFrm::matchOver() const
 {
-    return m_match && Feuille->isOpen() && matchState().finished();
-}
-
-void TMainFrm::markTurnPainted(bool over)
-{
-    if (m_match)
-        m_match->paintedOver = over;
+    return m_session->sheet().isOpen() && m_session->matchState().finished();
 }
 
 QRgb TMainFrm::runPanelColour() const
 {
-    if (m_match && m_match->paintedOver)
+    if (m_match && m_match->cueTimer->isActive())
+        return CueColor;
+    if (matchOver())
         return NobodyToPlay;
-    return Joueur1() ? color1 : color2;
+    return m_session->joueur1() ? color1 : color2;
 }
 
 void TMainFrm::refreshMatch()
 {
-    if (!m_match || !Feuille->isOpen())
+    if (!m_match || !m_session->sheet().isOpen())
         return;
     MatchUi &m = *m_match;
-    const MatchSettings &s = m.settings;
-    const MatchState st = matchState();
-    if (st.finished() != m.paintedOver)
-        paintTurn(st.finished());
+    const MatchSettings &s = m_session->settings().match;
+    const MatchState st = m_session->matchState();
+    const QString &name1 = m_session->name(0), &name2 = m_session->name(1);
 
     TLabel *reste[] = {m.lblReste1, m.lblReste2};
     for (int p = 0; p < 2; ++p) {
@@ -524,7 +339,7 @@ void TMainFrm::refreshMatch()
 
     m.lblEgalisation->setVisible(st.phase == MatchPhase::Equalizing);
     if (st.finished()) {
-        m.lblMatchResult->setProperty("title", MatchText::result(st, Nom1Lbl->text(), Nom2Lbl->text()));
+        m.lblMatchResult->setProperty("title", MatchText::result(st, name1, name2));
         m.lblMatchResult->setProperty("lines", QStringList{
             QStringLiteral("Points de match : %1 – %2").arg(st.matchPoints[0]).arg(st.matchPoints[1]),
             QStringLiteral("Moyennes : %1 – %2")
@@ -534,17 +349,20 @@ void TMainFrm::refreshMatch()
         m.lblMatchResult->show();
     } else {
         m.lblMatchResult->hide();
-        if (!m.refusal.pending() && !m.noticeTimer->isActive())
-            m.lblMatchNotice->hide();
     }
+    // A short notice over a refused run's, which shows again when it goes.
+    const QString notice = m.noticeTimer->isActive() ? m.notice : m_session->refusalNotice();
+    m.lblMatchNotice->setText(notice);
+    m.lblMatchNotice->setVisible(!notice.isEmpty());
 
     // Extensions left under each player's best run, in the player's colour.
-    const bool shotOn = s.shotClockActive() && Serie && Serie->EnabledChrono() && !st.finished();
+    const bool shotOn = m_session->shotClockShown();
+    const ShotClock &shot = m_session->shotClock();
     TLabel *ext[] = {m.lblProlongations1, m.lblProlongations2};
     TLabel *colours[] = {Moyenne1Lbl, Moyenne2Lbl};
     for (int p = 0; p < 2; ++p) {
         ext[p]->setVisible(shotOn && s.prolongations > 0);
-        ext[p]->setText(QStringLiteral("prolongations : %1").arg(m.shot.extensionsLeft(p)));
+        ext[p]->setText(QStringLiteral("prolongations : %1").arg(shot.extensionsLeft(p)));
         ext[p]->setFontColor(colours[p]->fontColor());
     }
     m.lblShotClock->setVisible(shotOn);
@@ -552,34 +370,34 @@ void TMainFrm::refreshMatch()
         m.shotTimer->start();
     else if (!shotOn)
         m.shotTimer->stop();
-    layoutMatchCentre();
     if (shotOn)
-        ShotClockTick();
+        showShotClock();
+    layoutMatchCentre();
 }
 
 // --- the shot clock ------------------------------------------------------------------------
+
+void TMainFrm::showShotClock()
+{
+    const ShotClock &shot = m_session->shotClock();
+    m_match->lblShotClock->setText(QString::number(shot.secondsLeft()));
+    m_match->lblShotClock->setFontColor(shot.inWarning() || shot.expired() ? ShotWarning : ShotNormal);
+}
 
 void TMainFrm::ShotClockTick()
 {
     if (!m_match || m_match->lblShotClock->isHidden())
         return;
     MatchUi &m = *m_match;
-    // "Prolongation automatique": the time just ran out and the player to play has an
-    // extension left: one is spent at once, as a referee would call it, and saved.
-    if (m.settings.prolongationAuto && m.shot.extendAtExpiry(Joueur1() ? 0 : 1)) {
-        extensionSpent();
-        showMatchNotice(QStringLiteral("Prolongation automatique"), true);
-    }
-    const int secs = m.shot.secondsLeft();
-    if (secs != m.lastSeconds) {
-        m.lblShotClock->setText(QString::number(secs));
-        m.lastSeconds = secs;
-    }
-    m.lblShotClock->setFontColor(m.shot.inWarning() || m.shot.expired() ? ShotWarning : ShotNormal);
-    const int ev = m.shot.poll();
-    if (!m.settings.son || ev == ShotClock::NoEvent)
+    const MatchSession::ShotTick tick = m_session->shotClockTick();
+    if (tick.autoExtension)
+        showMatchNotice(QStringLiteral("Prolongation automatique"));
+    showShotClock();
+    liveChanged(); // its seconds go out as they change
+    voiceChanged(); // and its warning is said
+    if (!m_session->settings().match.son || tick.events == ShotClock::NoEvent)
         return;
-    const QString sound = (ev & ShotClock::Expired) ? QStringLiteral("expired") : QStringLiteral("warning");
+    const QString sound = (tick.events & ShotClock::Expired) ? QStringLiteral("expired") : QStringLiteral("warning");
     if (m_env.playSound) {
         m_env.playSound(sound);
         return;
@@ -597,31 +415,22 @@ void TMainFrm::ShotClockTick()
 
 void TMainFrm::btnProlongationClick(QObject *)
 {
-    MatchUi &m = *m_match;
-    if (m.lblShotClock->isHidden())
+    if (m_match->lblShotClock->isHidden())
         return;
-    const int player = Joueur1() ? 0 : 1;
-    QString notice;
-    if (m.shot.extensionsLeft(player) <= 0)
-        notice = QStringLiteral("Plus de prolongation");
-    else if (m.shot.extendedThisShot())
-        notice = QStringLiteral("Prolongation déjà accordée");
-    else if (!m.shot.extend(player))
-        notice = QStringLiteral("Temps écoulé");
-    if (!notice.isEmpty()) {
-        showMatchNotice(notice, true);
-        return;
+    switch (m_session->extension()) {
+    case MatchSession::Extension::Off:
+    case MatchSession::Extension::Granted:
+        break;
+    case MatchSession::Extension::NoneLeft:
+        showMatchNotice(QStringLiteral("Plus de prolongation"));
+        break;
+    case MatchSession::Extension::AlreadyThisShot:
+        showMatchNotice(QStringLiteral("Prolongation déjà accordée"));
+        break;
+    case MatchSession::Extension::TimeUp:
+        showMatchNotice(QStringLiteral("Temps écoulé"));
+        break;
     }
-    extensionSpent();
-}
-
-void TMainFrm::extensionSpent()
-{
-    MatchUi &m = *m_match;
-    m.inIni = true;
-    m.lastSeconds = -1;
-    refreshMatch();
-    WriteIni(); // the extensions used survive a crash
 }
 
 // --- layout ----------------------------------------------------------------------------------
@@ -642,7 +451,8 @@ void TMainFrm::relayoutMatch()
     TLabel *reste[] = {m.lblReste1, m.lblReste2};
     for (int p = 0; p < 2; ++p) {
         const QRect row = chrono[p]->geometry();
-        const bool split = m.settings.rulesActive() && m.settings.distance[p] > 0;
+        const MatchSettings &rules = m_session->settings().match;
+        const bool split = rules.rulesActive() && rules.distance[p] > 0;
         const int half = row.width() / 2;
         chrono[p]->setFittedFont(sizes.F, false, split ? half - 4 : 0);
         // Clear of the panel's border on the side where the text starts.
@@ -864,14 +674,14 @@ void TMainFrm::layoutMatchCentre()
 
 void TMainFrm::askRunsAfterEnd()
 {
-    const MatchState st = matchState();
-    const std::vector<MatchRules::RunRef> later = MatchRules::runsAfterEnd(st, Feuille->rows());
+    const MatchState st = m_session->matchState();
+    const std::vector<MatchRules::RunRef> later = MatchRules::runsAfterEnd(st, m_session->rows());
     if (!st.finished() || later.empty())
         return;
     QStringList what;
     if (later.front().row == st.endRow)
         what << QStringLiteral("la série %1 à la reprise %2")
-                    .arg(MatchText::ofName(Nom2Lbl->text()), QString::number(st.endRow + 1));
+                    .arg(MatchText::ofName(m_session->name(1)), QString::number(st.endRow + 1));
     const int first = st.endRow + 2, last = later.back().row + 1;
     if (last >= first)
         what << (last == first ? QStringLiteral("la reprise %1").arg(first)
@@ -883,42 +693,9 @@ void TMainFrm::askRunsAfterEnd()
     m_dialogs->message(DlgKind::Confirmation, question, {DlgButton::Yes, DlgButton::No},
                        [this](DlgButton answer) {
                            if (answer == DlgButton::Yes)
-                               guard([&] { dropRunsAfterEnd(); });
+                               guard([&] { m_session->dropRunsAfterEnd(); });
                        },
                        DlgButton::No);
-}
-
-// The sheet as the flow leaves it at the end: nothing after the run that ended the match,
-// and after player 2's run an empty inning (an undo then takes back that run alone).
-void TMainFrm::dropRunsAfterEnd()
-{
-    const MatchState st = matchState();
-    if (!st.finished())
-        return;
-    const int keep = st.endRow + 1 + (st.endPlayer == 1 ? 1 : 0);
-    while (Feuille->recordCount() > keep) {
-        Feuille->last();
-        Feuille->deleteCurrent();
-    }
-    if (st.endPlayer == 0) {
-        Feuille->moveTo(st.endRow + 1);
-        if (!Feuille->isNull(InningsTable::Pts2)) {
-            Feuille->edit();
-            Feuille->clearField(InningsTable::Pts2);
-            Feuille->post();
-        }
-    } else if (Feuille->recordCount() < keep) {
-        Feuille->appendEmpty();
-    } else {
-        Feuille->moveTo(keep);
-        if (!Feuille->isNull(InningsTable::Pts1) || !Feuille->isNull(InningsTable::Pts2)) {
-            Feuille->edit();
-            Feuille->clearField(InningsTable::Pts1);
-            Feuille->clearField(InningsTable::Pts2);
-            Feuille->post();
-        }
-    }
-    DeriveTurn();
 }
 
 // --- print ---------------------------------------------------------------------------------------
@@ -929,28 +706,13 @@ void TMainFrm::writePrintMatchFile(const QString &printFile)
 {
     const QFileInfo info(printFile);
     const QString path = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".ini");
-    const MatchSettings &s = m_match->settings;
+    const MatchSettings &s = m_session->settings().match;
     if (!s.rulesActive()) {
         if (QFile::exists(path))
             QFile::remove(path);
         return;
     }
-    const MatchState st = matchState();
     IniFile ini(path);
-    const QString sec = QStringLiteral("MATCH");
-    ini.writeString(sec, QStringLiteral("Discipline"), s.discipline);
-    ini.writeInteger(sec, QStringLiteral("Distance1"), s.distance[0]);
-    ini.writeInteger(sec, QStringLiteral("Distance2"), s.distance[1]);
-    ini.writeInteger(sec, QStringLiteral("LimiteReprises"), s.limiteReprises);
-    ini.writeInteger(sec, QStringLiteral("Egalisation"), s.egalisation ? 1 : 0);
-    ini.writeString(sec, QStringLiteral("Resultat"), MatchText::result(st, Nom1Lbl->text(), Nom2Lbl->text()));
-    ini.writeInteger(sec, QStringLiteral("Vainqueur"), st.finished() ? st.winner + 1 : -1);
-    ini.writeInteger(sec, QStringLiteral("PointsMatch1"), st.matchPoints[0]);
-    ini.writeInteger(sec, QStringLiteral("PointsMatch2"), st.matchPoints[1]);
-    for (int p = 0; p < 2; ++p) {
-        const auto best = MatchRules::bestTwoRuns(Feuille->rows(), p);
-        ini.writeString(sec, QStringLiteral("MeilleuresSeries%1").arg(p + 1),
-                        QStringLiteral("%1 %2").arg(best.first).arg(best.second));
-    }
+    MatchIni::writePrint(ini, MatchIni::printInfo(s, m_session->rows(), m_session->name(0), m_session->name(1)));
     ini.save();
 }

@@ -1,5 +1,8 @@
-// The scoreboard statistics, written from the sheet's aggregates and its last two rows.
+// The scoreboard statistics, written from the session's sheet: its aggregates and its last
+// two rows.
 #include "FeuilleMain2.h"
+
+#include "AverageText.h"
 
 #include <cmath>
 
@@ -10,20 +13,8 @@ float TMainFrm::AggregateAsFloat(const std::optional<qint64> &value)
 
 void TMainFrm::GetLastSeries(qint32 &last1, qint32 &last2)
 {
-    last1 = -1;
-    last2 = -1;
-    Clone->last();
-    if (!Clone->isNull(InningsTable::Pts1))
-        last1 = Clone->asInteger(InningsTable::Pts1);
-    if (!Clone->isNull(InningsTable::Pts2))
-        last2 = Clone->asInteger(InningsTable::Pts2);
-    if (last1 >= 0 && last2 >= 0)
-        return;
-    Clone->prior();
-    if (last1 < 0 && !Clone->isNull(InningsTable::Pts1))
-        last1 = Clone->asInteger(InningsTable::Pts1);
-    if (last2 < 0 && !Clone->isNull(InningsTable::Pts2))
-        last2 = Clone->asInteger(InningsTable::Pts2);
+    // Through the sheet's second cursor: the grid's selected row stays where it is.
+    m_session->lastRuns(last1, last2);
 }
 
 // "0.000" of t / r with the user's decimal separator, no group separator, exact halves
@@ -32,29 +23,12 @@ void TMainFrm::GetLastSeries(qint32 &last1, qint32 &last2)
 // integers: in binary floating point 2.0005 would come out as 2.000.
 QString TMainFrm::AverageText(double t, double r) const
 {
-    qint64 thousandths;
-    if (!(r >= 1)) {
-        thousandths = 0;
-    } else if (std::fabs(t) < 9e15 / 1000 && std::fabs(r) < 9e15 && t == std::trunc(t) && r == std::trunc(r) && r != 0) {
-        qint64 num = qint64(t) * 1000;
-        qint64 den = qint64(r);
-        if (den < 0) {
-            num = -num;
-            den = -den;
-        }
-        qint64 q = num / den;
-        const qint64 rem = num % den;
-        if (2 * (rem < 0 ? -rem : rem) >= den)
-            q += num < 0 ? -1 : 1;
-        thousandths = q;
-    } else {
-        thousandths = qint64(std::round(t / r * 1000.0));
-    }
-    const bool negative = thousandths < 0;
-    const quint64 magnitude = negative ? quint64(0) - quint64(thousandths) : quint64(thousandths);
-    const QString text = QString::number(magnitude / 1000) + m_locale.decimalPoint()
-        + QStringLiteral("%1").arg(magnitude % 1000, 3, 10, QLatin1Char('0'));
-    return negative ? QStringLiteral("-") + text : text;
+    if (!(r >= 1))
+        return averageText(0, 0, m_locale.decimalPoint());
+    if (std::fabs(t) < 9e18 && r < 9e18 && t == std::trunc(t) && r == std::trunc(r))
+        return averageText(qint64(t), qint64(r), m_locale.decimalPoint());
+    // Not whole numbers (never from the sheet): rounded in floating point, to thousandths.
+    return averageText(qRound64(t / r * 1000.0), 1000, m_locale.decimalPoint());
 }
 
 namespace {
@@ -68,6 +42,7 @@ void TMainFrm::UpdateStats()
 {
     qint32 last1, last2;
     GetLastSeries(last1, last2);
+    const InningsTable *Feuille = &m_session->sheet();
 
     const float t1 = AggregateAsFloat(Feuille->aggregate(Aggregate::Total1));
     const float r1 = AggregateAsFloat(Feuille->aggregate(Aggregate::Reprises1));

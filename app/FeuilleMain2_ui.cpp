@@ -16,6 +16,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -24,14 +25,20 @@
 
 TRectangle::TRectangle(QWidget *parent) : QWidget(parent) {}
 
+// The scoreboard is drawn again after every change of the match: what did not change is
+// not repainted.
 void TRectangle::setFill(QRgb argb)
 {
+    if (argb == m_fill)
+        return;
     m_fill = argb;
     update();
 }
 
 void TRectangle::setStrokeSolid(bool solid)
 {
+    if (solid == m_strokeSolid)
+        return;
     m_strokeSolid = solid;
     update();
 }
@@ -68,6 +75,8 @@ TLabel::TLabel(QWidget *parent) : QLabel(parent)
 void TLabel::setFontColor(QRgb argb)
 {
     m_color = argb;
+    if (palette().color(QPalette::WindowText).rgba() == argb && palette().color(QPalette::Text).rgba() == argb)
+        return;
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, QColor::fromRgba(argb));
     pal.setColor(QPalette::Text, QColor::fromRgba(argb));
@@ -311,7 +320,16 @@ void TMainFrm::buildUtilitiesPage()
     gridBox->setContentsMargins(0, 0, 0, 0);
     gridBox->setSpacing(0);
     StringGrid1 = named(new QTableView(LayoutGrid), "StringGrid1");
-    gridModel = new InningsGridModel(*Feuille, [this](const std::function<void()> &f) { guard(f); }, this);
+    // The grid shows the session's sheet; an edit is the session's, under the rules.
+    gridModel = new InningsGridModel(
+        m_session->sheet(),
+        [this](int row, int field, std::optional<qint32> value) {
+            const MatchSession::GridEdit edit = m_session->gridEdit(row, field, value);
+            if (edit.askRunsAfterEnd) // asked once the cell's editor has closed
+                QTimer::singleShot(0, this, [this] { guard([&] { askRunsAfterEnd(); }); });
+            return edit.refused;
+        },
+        [this](const std::function<void()> &f) { guard(f); }, this);
     StringGrid1->setModel(gridModel);
     StringGrid1->setAlternatingRowColors(true);
     StringGrid1->setShowGrid(true);
@@ -468,14 +486,19 @@ void TMainFrm::connectHandlers()
         r->installEventFilter(this);
 
     // The grid's selected row and the sheet's current row follow each other.
-    connect(Feuille, &InningsTable::currentChanged, this, &TMainFrm::afterTableMoved);
+    connect(&m_session->sheet(), &InningsTable::currentChanged, this, &TMainFrm::afterTableMoved);
     connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) {
                 if (m_syncingSelection || !current.isValid())
                     return;
-                if (current.row() + 1 != Feuille->recNo())
-                    guard([&] { Feuille->moveTo(current.row() + 1); });
+                if (current.row() + 1 != m_session->sheet().recNo())
+                    guard([&] { m_session->selectInning(current.row() + 1); });
             });
+    // The server's address as typed: the sending and the settings file take it from the
+    // session.
+    for (QLineEdit *e : {EditHost, EditPort})
+        connect(e, &QLineEdit::textChanged, this,
+                [this] { guard([&] { m_session->setNetwork(EditHost->text(), EditPort->text()); }); });
 }
 
 void TMainFrm::afterTableMoved(int index)

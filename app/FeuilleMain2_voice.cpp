@@ -1,15 +1,16 @@
 // The voice on the scoreboard: the "Voix :" section of the utilities page, the settings of
-// section "VOIX" and the scoreboard's snapshot handed to the voice after every change.
+// section "VOIX" (the session's, read and written with the rest of the settings file) and
+// the scoreboard's snapshot handed to the voice after every change.
 //
-// Every handler's guard and the after-post chain call voiceChanged(); a zero-delay timer
-// then takes one snapshot once the handler has returned (a validation posts twice and
-// turns the turn: one change) and hands it, with the one before, to Voice::afterChange,
-// which decides what to say and only queues a text. Speech and sound happen elsewhere
-// (voice/). With the voice off no snapshot is taken; with no section "VOIX" in the
-// settings nothing of the voice is written and nothing is said.
+// Every change of the session (FeuilleAfterPost) and every tick of the shot clock call
+// voiceChanged(), as they call liveChanged(); a zero-delay timer then takes one snapshot
+// of the session once the handler has returned (a validation posts twice and turns the
+// turn: one change) and hands it, with the one before, to Voice::afterChange, which
+// decides what to say and only queues a text. Speech and sound happen elsewhere (voice/).
+// With the voice off no snapshot is taken; with no section "VOIX" in the settings nothing
+// of the voice is written and nothing is said.
 #include "Announcements.h"
 #include "FeuilleMain2.h"
-#include "IniFile.h"
 #include "Voice.h"
 
 #include <QCheckBox>
@@ -38,12 +39,12 @@ namespace {
 
 const VoiceLanguage Languages[] = {VoiceLanguage::Fr, VoiceLanguage::Nl, VoiceLanguage::De, VoiceLanguage::En};
 
-// What the scoreboard shows now, for the voice.
-ScoreSnapshot snapshotOf(const TMainFrm &w)
+// What the scoreboard shows now, for the voice: built from the session's state alone.
+ScoreSnapshot snapshotOf(const MatchSession &session)
 {
-    ScoreSnapshot s = scoreSnapshot(w.matchSettings(), w.Feuille->rows(), w.Nom1Lbl->text(), w.Nom2Lbl->text());
-    s.toPlay = w.Joueur1() ? 0 : 1;
-    const MatchView v = w.matchView();
+    ScoreSnapshot s = scoreSnapshot(session.settings().match, session.rows(), session.name(0), session.name(1));
+    s.toPlay = session.playerToPlay();
+    const MatchView v = session.matchView();
     s.shotWarning = v.shotClockActive && v.shotWarning;
     s.shotSecondsLeft = v.shotSecondsLeft;
     return s;
@@ -136,16 +137,14 @@ Voice *TMainFrm::voice() const
     return m_voice ? m_voice->voice : nullptr;
 }
 
-void TMainFrm::readVoiceIni(const IniFile &ini)
-{
-    // The section stays as it is in the file: only the operator's changes write it (and the
-    // rest of the settings file keeps it as a foreign section).
-    applyVoice(VoiceIni::read(ini));
-}
-
-void TMainFrm::applyVoice(const VoiceSettings &s)
+// The voice and the "Voix :" fields follow the session's settings; nothing happens while
+// they are the ones in use.
+void TMainFrm::showVoiceSettings()
 {
     VoiceUi &v = *m_voice;
+    const VoiceSettings &s = m_session->settings().voice;
+    if (s == v.voice->settings())
+        return;
     const bool wasActive = v.voice->settings().active;
     v.voice->setSettings(s);
     if (!s.active || !wasActive)
@@ -155,8 +154,6 @@ void TMainFrm::applyVoice(const VoiceSettings &s)
     v.ComboLangueVoix->setCurrentIndex(v.ComboLangueVoix->findData(VoiceLanguages::code(s.language)));
     v.EditVolume->setValue(s.volume);
     v.EditVitesse->setValue(s.rate);
-    if (s.active)
-        voiceChanged();
 }
 
 void TMainFrm::voiceFieldChanged()
@@ -167,13 +164,9 @@ void TMainFrm::voiceFieldChanged()
     s.language = VoiceLanguages::fromCode(v.ComboLangueVoix->currentData().toString()).value_or(VoiceLanguage::Fr);
     s.volume = v.EditVolume->value();
     s.rate = v.EditVitesse->value();
-    if (s == v.voice->settings())
-        return;
-    applyVoice(s);
-    // Saved at once, as the operator set it: from now on the file holds the section.
-    IniFile ini(iniPath());
-    VoiceIni::write(ini, s);
-    ini.save();
+    // Saved at once, as the operator set it, when it differs from the settings in use:
+    // from then on the file holds the section. The change of the session shows it.
+    m_session->setVoiceSettings(s);
 }
 
 void TMainFrm::voiceChanged()
@@ -186,9 +179,9 @@ void TMainFrm::voiceFlush()
 {
     VoiceUi &v = *m_voice;
     v.flush->stop();
-    if (!v.voice->settings().active || !Serie)
+    if (!v.voice->settings().active || m_destroyed)
         return;
-    const ScoreSnapshot now = snapshotOf(*this);
+    const ScoreSnapshot now = snapshotOf(*m_session);
     if (v.last)
         v.voice->afterChange(*v.last, now);
     v.last = now;

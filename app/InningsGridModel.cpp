@@ -16,8 +16,9 @@ int fieldOf(int column)
 }
 } // namespace
 
-InningsGridModel::InningsGridModel(InningsTable &table, Guard guard, QObject *parent)
-    : QAbstractTableModel(parent), m_table(table), m_guard(std::move(guard)), m_rows(table.rows())
+InningsGridModel::InningsGridModel(const InningsTable &table, Editor editor, Guard guard, QObject *parent)
+    : QAbstractTableModel(parent), m_table(table), m_editor(std::move(editor)), m_guard(std::move(guard)),
+      m_rows(table.rows())
 {
     const auto resync = [this] {
         beginResetModel();
@@ -124,19 +125,11 @@ bool InningsGridModel::setData(const QModelIndex &index, const QVariant &value, 
             applied = true;
             return;
         }
-        if (m_check) {
-            if (const std::optional<QString> refused = m_check(row, field, newValue))
-                throw AppError(*refused);
-        }
-        m_table.moveTo(row + 1);
-        m_table.edit();
-        if (newValue)
-            m_table.setField(field, *newValue);
-        else
-            m_table.clearField(field);
-        m_table.post(); // the after-post hook saves the backup and refreshes the statistics
+        if (!m_editor)
+            return;
+        if (const std::optional<QString> refused = m_editor(row, field, newValue))
+            throw AppError(*refused);
         applied = true;
-        emit edited(row, field);
     };
 
     if (m_guard) {

@@ -123,7 +123,7 @@ ArchiveFigures measureArchive(int sheets, const QString &pristinePath, int repea
     const QByteArray pristine = readAll(pristinePath);
     Scoreboard sb;
     TMainFrm &w = *sb.w;
-    const QString history = w.historyPath();
+    const QString history = w.session().historyPath();
 
     std::printf("\nArchive of a %d-inning sheet into a history of %d sheets (%lld bytes, %s)\n",
                 InningsPerSheet, sheets, qlonglong(pristine.size()),
@@ -136,7 +136,7 @@ ArchiveFigures measureArchive(int sheets, const QString &pristinePath, int repea
         sb.dialogs.shown.clear();
         const qint64 c0 = cpuNs();
         const qint64 t0 = nowNs();
-        w.guard([&] { w.ArchiveSheet(); });
+        w.guard([&] { w.session().archiveSheet(); });
         const double t = msSince(t0);
         const double c = cpuMsSince(c0);
         if (errorDialogs(sb.dialogs))
@@ -158,7 +158,7 @@ ArchiveFigures measureArchive(int sheets, const QString &pristinePath, int repea
         list.loadFromFile(history);
         load.push_back(msSince(t0));
         t0 = nowNs();
-        w.SheetToStrings(list);
+        list.entries += w.session().sheetLines();
         sheet.push_back(msSince(t0));
         t0 = nowNs();
         const QByteArray bytes = list.toBytes();
@@ -238,9 +238,9 @@ public:
 
 void pointWindowAt(TMainFrm &w, quint16 port)
 {
-    w.EditHost->setText(QStringLiteral("127.0.0.1"));
-    w.EditPort->setText(QString::number(port));
-    w.RadioFeuillesArchive->setChecked(true);
+    w.findChild<QLineEdit *>(QStringLiteral("EditHost"))->setText(QStringLiteral("127.0.0.1"));
+    w.findChild<QLineEdit *>(QStringLiteral("EditPort"))->setText(QString::number(port));
+    w.findChild<QRadioButton *>(QStringLiteral("RadioFeuillesArchive"))->setChecked(true);
 }
 
 Stats measureSend(int sheets, const QString &pristinePath, Receiver &receiver, int repeats)
@@ -248,7 +248,7 @@ Stats measureSend(int sheets, const QString &pristinePath, Receiver &receiver, i
     const QByteArray pristine = readAll(pristinePath);
     Scoreboard sb;
     TMainFrm &w = *sb.w;
-    restore(pristine, w.historyPath());
+    restore(pristine, w.session().historyPath());
     pointWindowAt(w, receiver.port);
 
     std::printf("\nSending the history of %d sheets (%lld bytes) to the receiver on 127.0.0.1:%u\n",
@@ -283,7 +283,7 @@ Stats measureSend(int sheets, const QString &pristinePath, Receiver &receiver, i
     for (int r = 0; r < repeats; ++r) {
         list = LineList();
         qint64 t0 = nowNs();
-        list.loadFromFile(w.historyPath());
+        list.loadFromFile(w.session().historyPath());
         load.push_back(msSince(t0));
         t0 = nowNs();
         const QByteArray frame = NetSend::buildFrame(list.entries);
@@ -319,9 +319,9 @@ int memoryRun(const QString &pristinePath, quint16 port, int argc, char *argv[])
     Scoreboard sb;
     TMainFrm &w = *sb.w;
     const double afterWindow = peakRssMiB();
-    restore(readAll(pristinePath), w.historyPath());
+    restore(readAll(pristinePath), w.session().historyPath());
     const double beforeArchive = peakRssMiB();
-    w.guard([&] { w.ArchiveSheet(); });
+    w.guard([&] { w.session().archiveSheet(); });
     const double afterArchive = peakRssMiB();
     pointWindowAt(w, port);
     w.guard([&] { w.btnprintFeuilleClick(nullptr); });
@@ -354,10 +354,10 @@ int profileRun(const QString &pristinePath, quint16 port, int argc, char *argv[]
     Scoreboard sb;
     TMainFrm &w = *sb.w;
     for (int i = 0; i < 3; ++i) {
-        restore(pristine, w.historyPath());
-        w.guard([&] { w.ArchiveSheet(); });
+        restore(pristine, w.session().historyPath());
+        w.guard([&] { w.session().archiveSheet(); });
     }
-    restore(pristine, w.historyPath());
+    restore(pristine, w.session().historyPath());
     if (port != 0) {
         pointWindowAt(w, port);
         for (int i = 0; i < 3; ++i)

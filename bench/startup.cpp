@@ -71,7 +71,7 @@ Phases openWindow(std::unique_ptr<TMainFrm> &window, TMainFrmEnv env)
 
     QEventLoop loop;
     FirstPaint first(&loop);
-    window->RectangleFondTab->installEventFilter(&first);
+    window->findChild<QWidget *>(QStringLiteral("RectangleFondTab"))->installEventFilter(&first);
     t = nowNs();
     if (QScreen *screen = window->screen())
         window->setGeometry(screen->availableGeometry());
@@ -81,7 +81,7 @@ Phases openWindow(std::unique_ptr<TMainFrm> &window, TMainFrmEnv env)
     loop.exec();
     p.frame = msSince(t) - p.show;
     p.painted = first.seen;
-    window->RectangleFondTab->removeEventFilter(&first);
+    window->findChild<QWidget *>(QStringLiteral("RectangleFondTab"))->removeEventFilter(&first);
     return p;
 }
 
@@ -103,7 +103,7 @@ int child()
     const double total = double(nowNs() - t0) / 1e6;
     std::printf("child %d total %.3f exec %.3f app %.3f construct %.3f show %.3f frame %.3f rows %d\n",
                 p.painted ? 1 : 0, total, double(mainAt - t0) / 1e6, appMs, p.construct, p.show,
-                p.frame, window->Feuille->recordCount());
+                p.frame, window->session().sheet().recordCount());
     std::fflush(stdout);
     return 0;
 }
@@ -170,7 +170,7 @@ int main(int argc, char *argv[])
         if (i == 0) {
             cold = total;
             std::printf("  first window: construct %.3f  show %.3f  first frame %.3f  total %.3f ms (%d rows)\n",
-                        p.construct, p.show, p.frame, total, window->Feuille->recordCount());
+                        p.construct, p.show, p.frame, total, window->session().sheet().recordCount());
         } else {
             warm.push_back(total);
         }

@@ -174,15 +174,16 @@ void measureValidation(int innings, int validations, double medianGoal, double p
         w.setGeometry(screen->availableGeometry());
     w.show();
     QApplication::processEvents();
-    if (w.Live) {
+    if (w.livePublisher()) {
         // Until the table is live (or has failed once), as an operator would find it.
         const qint64 t0 = nowNs();
-        while (msSince(t0) < 5000 && (w.Live->state() == LiveState::Connecting)
+        while (msSince(t0) < 5000 && (w.livePublisher()->state() == LiveState::Connecting)
                && !(g_live == QLatin1String("silent") && msSince(t0) > 200))
             QTest::qWait(10);
-        std::printf("  live publishing on (%s): %s\n", g_live.toUtf8().constData(), stateName(w.Live->state()));
+        std::printf("  live publishing on (%s): %s\n", g_live.toUtf8().constData(), stateName(w.livePublisher()->state()));
     }
 
+    MatchSession &session = w.session();
     int synthesised = 0;
     if (voiceHoldMs >= 0) {
         w.voice()->queue().setHoldMs(voiceHoldMs);
@@ -190,7 +191,7 @@ void measureValidation(int innings, int validations, double medianGoal, double p
         std::printf("  voice on, %d ms before an announcement is said\n", voiceHoldMs);
     }
 
-    const int rows = w.Feuille->recordCount();
+    const int rows = session.sheet().recordCount();
     if (rules)
         w.imgPauseChronoClick(&w); // the lap and the shot clock run
     std::printf("\nValidation with %d innings on the sheet%s (%d rows, backup %lld bytes, %s in %s)\n",
@@ -199,15 +200,15 @@ void measureValidation(int innings, int validations, double medianGoal, double p
 
     printLoad("before");
     std::vector<double> all, player1, player2, repaint, cpu;
-    const qint64 total1Before = w.Feuille->aggregate(Aggregate::Total1).value_or(0);
+    const qint64 total1Before = session.sheet().aggregate(Aggregate::Total1).value_or(0);
     const int warmup = 10;
     int savesWrong = 0;
     for (int i = 0; i < warmup + validations; ++i) {
-        const bool first = w.Joueur1();
+        const bool first = session.joueur1();
         QTest::keyClick(&w, Qt::Key_3);
         QApplication::processEvents();
 
-        const int writesBefore = w.backupWrites();
+        const int writesBefore = session.backupWrites();
         const qint64 c0 = cpuNs();
         const qint64 t0 = nowNs();
         QTest::keyClick(&w, Qt::Key_Return);
@@ -219,7 +220,7 @@ void measureValidation(int innings, int validations, double medianGoal, double p
         QApplication::processEvents(); // the labels' repaint
         const double paint = msSince(t1);
 
-        if (w.backupWrites() - writesBefore != (first ? 1 : 2))
+        if (session.backupWrites() - writesBefore != (first ? 1 : 2))
             ++savesWrong;
         if (i >= warmup) {
             all.push_back(t);
@@ -227,24 +228,23 @@ void measureValidation(int innings, int validations, double medianGoal, double p
             repaint.push_back(paint);
             cpu.push_back(c);
         }
-        if (w.Feuille->recordCount() > rows) {
-            w.Feuille->first();
-            w.Feuille->deleteCurrent();
-            w.Feuille->last();
+        if (session.sheet().recordCount() > rows) {
+            session.deleteInning(0);
+            session.deriveTurn(); // the cursor back on the last row
         }
     }
     // Each validation wrote 3 points; the deleted first innings took theirs away, so only
     // check that the sheet really moved.
-    const qint64 total1After = w.Feuille->aggregate(Aggregate::Total1).value_or(0);
+    const qint64 total1After = session.sheet().aggregate(Aggregate::Total1).value_or(0);
     if (savesWrong || errorDialogs(dialogs) || total1After == total1Before)
         std::printf("  WARNING: %d validations without the expected saves, %d error boxes, "
                     "total 1 %lld -> %lld\n",
                     savesWrong, errorDialogs(dialogs), total1Before, total1After);
 
-    if (w.Live) {
+    if (w.livePublisher()) {
         QTest::qWait(200);
         std::printf("  live: %s, %lld snapshots sent, %d connection attempts, %d received by the server\n",
-                    stateName(w.Live->state()), qlonglong(w.Live->snapshotsSent()), w.Live->attempts(),
+                    stateName(w.livePublisher()->state()), qlonglong(w.livePublisher()->snapshotsSent()), w.livePublisher()->attempts(),
                     live.sink ? live.sink->snapshots.load() : 0);
     }
     if (voiceHoldMs >= 0) {

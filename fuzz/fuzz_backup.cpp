@@ -12,11 +12,12 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
-#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+
+#include <zlib.h>
 
 namespace {
 
@@ -28,24 +29,6 @@ QString g_outPath;
 {
     std::fprintf(stderr, "fuzz_backup: %s\n", what);
     std::abort();
-}
-
-quint32 crc32(const char *data, qsizetype size)
-{
-    static const std::array<quint32, 256> table = [] {
-        std::array<quint32, 256> t{};
-        for (quint32 i = 0; i < 256; ++i) {
-            quint32 c = i;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    quint32 c = 0xFFFFFFFFu;
-    for (qsizetype i = 0; i < size; ++i)
-        c = table[(c ^ quint8(data[i])) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)
@@ -156,7 +139,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (bytes.size() >= 8) {
         QByteArray sealed = bytes;
         const qsizetype body = sealed.size() - 4;
-        qToBigEndian(crc32(sealed.constData(), body), sealed.data() + body);
+        qToBigEndian(quint32(crc32_z(0, reinterpret_cast<const Bytef *>(sealed.constData()), size_t(body))),
+                     sealed.data() + body);
         if (sealed != bytes)
             check(sealed);
     }

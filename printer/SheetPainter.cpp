@@ -1,5 +1,7 @@
 #include "SheetPainter.h"
 
+#include "AverageText.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -200,8 +202,8 @@ void paintFirstHeader(QPainter &p, const Sheet &sheet)
 {
     text(p, QRectF(0, 0, PageWidth, 100), QStringLiteral("Feuille de match"), Qt::AlignLeft | Qt::AlignBottom,
          sheetFont(78, true), Ink);
-    if (!sheet.date.isEmpty())
-        text(p, QRectF(900, 0, PageWidth - 900, 96), sheet.date, Qt::AlignRight | Qt::AlignBottom, sheetFont(40), Ink);
+    if (!sheet.stampText.isEmpty())
+        text(p, QRectF(900, 0, PageWidth - 900, 96), sheet.stampText, Qt::AlignRight | Qt::AlignBottom, sheetFont(40), Ink);
     text(p, QRectF(900, 0, PageWidth - 900, 46), QStringLiteral("Date et heure"), Qt::AlignRight | Qt::AlignBottom,
          sheetFont(26), Muted);
     hline(p, 0, PageWidth, 122, Ink, 6);
@@ -244,8 +246,8 @@ void paintFooter(QPainter &p, const Sheet &sheet, qreal height, int pageIndex, i
     hline(p, 0, PageWidth, y, Hairline, 3);
     const QFont font = sheetFont(26);
     QString left = QStringLiteral("Zelvano – feuille de match");
-    if (!sheet.date.isEmpty())
-        left += QStringLiteral(" du ") + sheet.date;
+    if (!sheet.stampText.isEmpty())
+        left += QStringLiteral(" du ") + sheet.stampText;
     text(p, QRectF(0, y, PageWidth * 0.7, height - y), left, Qt::AlignLeft | Qt::AlignBottom, font, Muted);
     text(p, QRectF(PageWidth * 0.7, y, PageWidth * 0.3, height - y),
          QStringLiteral("Page %1 / %2").arg(pageIndex + 1).arg(pages), Qt::AlignRight | Qt::AlignBottom, font, Muted);
@@ -276,21 +278,21 @@ qreal paintTable(QPainter &p, const Sheet &sheet, qreal top, const PageSpan &spa
 
     // Running totals up to this page's first row.
     qint64 cum1 = 0, cum2 = 0;
-    for (int i = 0; i < span.firstRow && i < sheet.innings.size(); ++i) {
-        cum1 += sheet.innings[i].pts1.value_or(0);
-        cum2 += sheet.innings[i].pts2.value_or(0);
+    for (int i = 0; i < span.firstRow && i < int(sheet.rows.size()); ++i) {
+        cum1 += sheet.rows[size_t(i)].pts[0].value_or(0);
+        cum2 += sheet.rows[size_t(i)].pts[1].value_or(0);
     }
 
     const qreal bodyTop = top + TableHeaderHeight;
     const QFont plain = sheetFont(36), bold = sheetFont(36, true), number = sheetFont(32);
     qreal y = bodyTop;
     for (int i = span.firstRow; i < span.firstRow + span.rowCount; ++i, y += RowHeight) {
-        const PrintSheet::Inning &inning = sheet.innings[i];
+        const InningRow &inning = sheet.rows[size_t(i)];
         if ((i - span.firstRow) % 2 == 1)
             p.fillRect(QRectF(0, y, PageWidth, RowHeight), Band);
         text(p, QRectF(0, y, InningColumn, RowHeight), QString::number(i + 1), Qt::AlignCenter, number, Muted);
         for (int player = 1; player <= 2; ++player) {
-            const std::optional<qint32> pts = PrintSheet::points(inning, player);
+            const std::optional<qint32> pts = inning.pts[player - 1];
             if (!pts)
                 continue; // not played: both cells stay empty
             qint64 &cum = player == 1 ? cum1 : cum2;
@@ -301,7 +303,7 @@ qreal paintTable(QPainter &p, const Sheet &sheet, qreal top, const PageSpan &spa
         }
         hline(p, 0, PageWidth, y + RowHeight, Hairline, 2);
     }
-    if (span.rowCount == 0 && sheet.innings.isEmpty()) {
+    if (span.rowCount == 0 && sheet.rows.empty()) {
         text(p, QRectF(0, y, PageWidth, RowHeight), QStringLiteral("Aucune reprise"), Qt::AlignCenter, plain, Muted);
         y += RowHeight;
     }
@@ -348,7 +350,6 @@ void paintSummary(QPainter &p, const Sheet &sheet, qreal top)
         tableTop += RulesLineHeight;
     }
     const qreal column = (PageWidth - SummaryLabelColumn) / 2;
-    const PrintSheet::PlayerSummary s[2] = {PrintSheet::summarize(sheet, 1), PrintSheet::summarize(sheet, 2)};
 
     p.fillRect(QRectF(0, tableTop, SummaryLabelColumn, SummaryRowHeight), HeaderFill);
     for (int player = 1; player <= 2; ++player) {
@@ -362,16 +363,17 @@ void paintSummary(QPainter &p, const Sheet &sheet, qreal top)
         QString value[2];
         bool strong;
     };
-    auto best = [](const PrintSheet::PlayerSummary &x) {
-        return x.best ? QString::number(*x.best) : QStringLiteral("–");
+    auto best = [&sheet](int player) {
+        const std::optional<qint32> b = sheet.best(player);
+        return b ? QString::number(*b) : QStringLiteral("–");
     };
     QList<Line> lines = {
-        {QStringLiteral("Points"), {QString::number(s[0].total), QString::number(s[1].total)}, true},
-        {QStringLiteral("Reprises jouées"), {QString::number(s[0].played), QString::number(s[1].played)}, false},
+        {QStringLiteral("Points"), {QString::number(sheet.total(0)), QString::number(sheet.total(1))}, true},
+        {QStringLiteral("Reprises jouées"), {QString::number(sheet.innings(0)), QString::number(sheet.innings(1))},
+         false},
         {QStringLiteral("Moyenne"),
-         {PrintSheet::formatAverage(s[0].total, s[0].played), PrintSheet::formatAverage(s[1].total, s[1].played)},
-         true},
-        {QStringLiteral("Meilleure série"), {best(s[0]), best(s[1])}, false},
+         {averageText(sheet.total(0), sheet.innings(0)), averageText(sheet.total(1), sheet.innings(1))}, true},
+        {QStringLiteral("Meilleure série"), {best(0), best(1)}, false},
     };
     if (match) {
         auto distance = [](qint32 d) { return d > 0 ? QString::number(d) : QStringLiteral("–"); };
@@ -440,7 +442,7 @@ QList<PageSpan> paginate(const Sheet &sheet, const QSizeF &page)
     if (!(page.width() > 0) || !(page.height() > 0))
         return pages;
     const qreal bottom = pageHeight(page) - FooterReserve;
-    const int n = int(sheet.innings.size());
+    const int n = int(sheet.rows.size());
     int next = 0;
     for (;;) {
         const bool first = pages.isEmpty();

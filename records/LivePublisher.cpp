@@ -1,6 +1,8 @@
 // The live publisher: snapshot to JSON, and the one WebSocket to the club server.
 #include "LivePublisher.h"
 
+#include "AverageText.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTimer>
@@ -43,15 +45,8 @@ namespace LiveJson {
 
 double average(qint64 total, qint64 innings)
 {
-    if (innings < 1)
-        return 0.0;
-    // On integers, as the scoreboard rounds: 1 over 16 is 0.063, and 2.0005 is not 2.000.
-    const qint64 num = total * 1000;
-    qint64 q = num / innings;
-    const qint64 rem = num % innings;
-    if (2 * (rem < 0 ? -rem : rem) >= innings)
-        q += num < 0 ? -1 : 1;
-    return double(q) / 1000.0;
+    // The scoreboard's average, rounded as its text: 1 over 16 is 0.063, 323 over 80 4.038.
+    return averageValue(total, innings);
 }
 
 namespace {

@@ -2,7 +2,6 @@
 #include "IntConv.h"
 
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QTimer>
 #include <limits>
 
@@ -55,8 +54,7 @@ qint64 TStopwatch::elapsedMs() const
 
 // --- TSerie --------------------------------------------------------------------------
 
-TSerie::TSerie(QLabel *labelSerie, QLabel *labelchrono, MonotonicClock clock)
-    : lblSerie(labelSerie), lblChrono(labelchrono), chrono(std::move(clock)), Timer(new QTimer)
+TSerie::TSerie(MonotonicClock clock) : chrono(std::move(clock)), Timer(new QTimer)
 {
     // 900 ms rather than a full second so the seconds shown never skip a value.
     Timer->setInterval(900);
@@ -71,9 +69,16 @@ TSerie::~TSerie()
 
 void TSerie::ShowPoints()
 {
-    if (!lblSerie)
-        return;
-    lblSerie->setText(fPoints < 1 ? QStringLiteral("--") : QString::number(fPoints));
+    m_pointsText = fPoints < 1 ? QStringLiteral("--") : QString::number(fPoints);
+    if (onShown)
+        onShown();
+}
+
+void TSerie::showLap(const QString &text)
+{
+    m_lapText = text;
+    if (onShown)
+        onShown();
 }
 
 void TSerie::SetPoints(qint32 value)
@@ -140,8 +145,7 @@ QString TSerie::msToStrHms(qint64 ms)
 
 void TSerie::ShowChrono()
 {
-    if (lblChrono)
-        lblChrono->setText(msToStrMs(chrono.elapsedMs()));
+    showLap(msToStrMs(chrono.elapsedMs()));
 }
 
 void TSerie::setEnabledChrono(bool value)
@@ -151,8 +155,7 @@ void TSerie::setEnabledChrono(bool value)
     chrono.reset();
     Timer->stop();
     fMilisecondesSerie = 0;
-    if (lblChrono)
-        lblChrono->setText(value ? QStringLiteral("00:00") : QString());
+    showLap(value ? QStringLiteral("00:00") : QString());
     if (onPausedChanged)
         onPausedChanged(true);
     if (onLapRestart)

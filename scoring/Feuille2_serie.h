@@ -1,11 +1,14 @@
 #pragma once
 // TSerie: the run being entered by the player to play, its points and, with timing on,
 // its lap stopwatch. TEnrSerie: what a finished run hands over to the sheet.
+//
+// No widget here: the run keeps the two texts the scoreboard shows of it (the points and
+// the lap time) and writes them at the moments it always showed them; whoever draws the
+// scoreboard reads them after `onShown`.
 #include <QString>
 #include <QtGlobal>
 #include <functional>
 
-class QLabel;
 class QTimer;
 
 struct TEnrSerie {
@@ -36,7 +39,7 @@ private:
 
 class TSerie {
 public:
-    TSerie(QLabel *labelSerie, QLabel *labelchrono, MonotonicClock clock = systemMonotonicClock());
+    explicit TSerie(MonotonicClock clock = systemMonotonicClock());
     virtual ~TSerie();
     TSerie(const TSerie &) = delete;
     TSerie &operator=(const TSerie &) = delete;
@@ -56,11 +59,19 @@ public:
     bool PausedChrono() const;
     void setPausedChrono(bool value);
 
+    // What the scoreboard shows: the points ("--" below 1; null until the first Reset, the
+    // creation writes nothing) and the lap time ("00:00"; empty while timing is off, and
+    // refreshed only when the run shows it again: a tick, a lap, a pause).
+    const QString &pointsText() const { return m_pointsText; }
+    const QString &lapText() const { return m_lapText; }
+    // Runs after either text was written.
+    std::function<void()> onShown;
+
     // The tick handler of the 900 ms timer; public so tests can tick without waiting.
     void ShowChrono();
     QTimer *timer() const { return Timer; }
     qint64 creditedMs() const { return fMilisecondesSerie; }
-    qint64 lapMs() const { return chrono.elapsedMs(); } // the lap the label shows, to the ms
+    qint64 lapMs() const { return chrono.elapsedMs(); } // the lap as it runs, to the ms
 
     // Optional hooks for the match rules and the shot clock; unset, the run behaves as it
     // always did. allowPoints is asked before a digit or a +1 with the run's new points
@@ -72,15 +83,16 @@ public:
     std::function<void(bool paused)> onPausedChanged;
 
 private:
-    QLabel *lblSerie;
-    QLabel *lblChrono;
     qint32 fPoints = 0;
     bool fEnabledChrono = false;
     TStopwatch chrono;
     QTimer *Timer;
     qint64 fMilisecondesSerie = 0;
+    QString m_pointsText;
+    QString m_lapText;
 
     void ShowPoints();
     void SetPoints(qint32 value);
     void LapChrono();
+    void showLap(const QString &text);
 };

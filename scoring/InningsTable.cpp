@@ -6,7 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
-#include <array>
+
+#include <zlib.h>
 
 
 // The rows and their aggregates, shared by the owner and its clone cursors.
@@ -49,22 +50,10 @@ constexpr quint16 kFormatVersion = 1;
 constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_5_15;
 const char *const kFieldNames[2] = {"Pts1", "Pts2"};
 
-quint32 crc32(const QByteArray &data)
+// zlib's CRC-32 (the one of zip and PNG).
+quint32 checksum(QByteArrayView data)
 {
-    static const std::array<quint32, 256> table = [] {
-        std::array<quint32, 256> t{};
-        for (quint32 i = 0; i < 256; ++i) {
-            quint32 c = i;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    quint32 c = 0xFFFFFFFFu;
-    for (const char ch : data)
-        c = table[(c ^ quint8(ch)) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
+    return quint32(crc32_z(0, reinterpret_cast<const Bytef *>(data.data()), size_t(data.size())));
 }
 
 QByteArray encode(const std::vector<InningRow> &rows)
@@ -89,7 +78,7 @@ QByteArray encode(const std::vector<InningRow> &rows)
         }
     }
     char sum[4];
-    qToBigEndian(crc32(bytes), sum);
+    qToBigEndian(checksum(bytes), sum);
     bytes.append(sum, 4);
     return bytes;
 }
@@ -108,7 +97,7 @@ std::vector<InningRow> decode(const QByteArray &bytes, const QString &path)
         fail("Format inconnu.");
     const QByteArray body = bytes.left(bytes.size() - 4);
     const quint32 stored = qFromBigEndian<quint32>(bytes.constData() + body.size());
-    if (stored != crc32(body))
+    if (stored != checksum(body))
         fail("Fichier endommagé.");
 
     QDataStream in(body);

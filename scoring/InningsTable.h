@@ -14,6 +14,8 @@
 //
 // Every move, emptyTable() and saveToFile() first end an edit in progress: a changed row
 // is posted (running the after-post hook), an unchanged one is dropped.
+#include "Sheet.h"
+
 #include <QObject>
 #include <QString>
 #include <QtGlobal>
@@ -21,12 +23,6 @@
 #include <memory>
 #include <optional>
 #include <vector>
-
-struct InningRow {
-    std::optional<qint32> pts[2];
-    bool operator==(const InningRow &o) const { return pts[0] == o.pts[0] && pts[1] == o.pts[1]; }
-    bool operator!=(const InningRow &o) const { return !(*this == o); }
-};
 
 enum class Aggregate { Total1, Reprises1, Serie1, Total2, Reprises2, Serie2 };
 

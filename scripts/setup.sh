@@ -13,7 +13,7 @@ what=${1:-test}
 print=no
 if [ "$what" = deps ]; then print=yes; what=${2:-test}; fi
 run_pkgs=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-qpa-plugins
-          libgl-dev fonts-dejavu-core libxcb-xkb-dev
+          libgl-dev fonts-dejavu-core libxcb-xkb-dev zlib1g-dev
           qt6-multimedia-dev qt6-websockets-dev qt6-httpserver-dev
           libqt6sql6-sqlite libqt6sql6-psql libsodium-dev
           pkg-config libespeak-ng-dev espeak-ng-data)

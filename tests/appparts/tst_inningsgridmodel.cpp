@@ -24,10 +24,13 @@ InningRow row(Cell p1, Cell p2)
     return r;
 }
 
-// A sheet with its hooks counted and a guard that records what it caught.
+// A sheet with its hooks counted, an editor that posts on it as the match session does,
+// and a guard that records what it caught.
 struct Fixture {
     InningsTable table;
     int afterPostCalls = 0;
+    int edits = 0; // edits the model handed to the editor
+    std::optional<QString> refusal; // what the editor answers instead of posting, when set
     QStringList errors;
     std::unique_ptr<InningsGridModel> model;
     std::unique_ptr<QAbstractItemModelTester> tester;
@@ -48,7 +51,20 @@ struct Fixture {
             table.post();
         }
         table.afterPost = [this] { ++afterPostCalls; };
-        model = std::make_unique<InningsGridModel>(table, [this](const std::function<void()> &op) {
+        const auto editor = [this](int r, int field, Cell value) -> std::optional<QString> {
+            ++edits;
+            if (refusal)
+                return refusal;
+            table.moveTo(r + 1);
+            table.edit();
+            if (value)
+                table.setField(field, *value);
+            else
+                table.clearField(field);
+            table.post();
+            return std::nullopt;
+        };
+        model = std::make_unique<InningsGridModel>(table, editor, [this](const std::function<void()> &op) {
             try {
                 op();
             } catch (const AppError &e) {
@@ -83,6 +99,7 @@ private slots:
     void editErrors_data();
     void editErrors();
     void failingHook_goesThroughGuard();
+    void editorRefusal_goesThroughGuard_cellKeepsItsValue();
     void tableChanges_reachTheView_data();
     void tableChanges_reachTheView();
 };
@@ -182,6 +199,7 @@ void TstInningsGridModel::edit()
     QVERIFY(f.model->setData(f.model->index(row, column), text));
     QVERIFY(f.errors.isEmpty());
     QVERIFY(f.table.rows() == expected);
+    QCOMPARE(f.edits, posts);
     QCOMPARE(f.afterPostCalls, posts);
     QVERIFY(!f.table.isEditing());
     if (posts > 0) {
@@ -226,6 +244,7 @@ void TstInningsGridModel::editErrors()
     const QModelIndex idx = row < f.model->rowCount() ? f.model->index(row, column) : QModelIndex();
     QVERIFY(!f.model->setData(idx, text));
     QVERIFY(f.table.rows() == threeInnings());
+    QCOMPARE(f.edits, 0);
     QCOMPARE(f.afterPostCalls, 0);
     QCOMPARE(f.table.recNo(), recNoBefore);
     QVERIFY(!f.table.isEditing());
@@ -250,6 +269,17 @@ void TstInningsGridModel::failingHook_goesThroughGuard()
     // The post stored the row before its hook failed.
     QCOMPARE(f.table.rows().front(), row(9, 0));
     QCOMPARE(f.text(0, 1), QStringLiteral("9"));
+}
+
+void TstInningsGridModel::editorRefusal_goesThroughGuard_cellKeepsItsValue()
+{
+    Fixture f(threeInnings());
+    f.refusal = QStringLiteral("La distance d'Alice est 10 : 13 la dépasse de 3.");
+    QVERIFY(!f.model->setData(f.model->index(1, 1), QStringLiteral("13")));
+    QCOMPARE(f.edits, 1);
+    QCOMPARE(f.errors, QStringList{*f.refusal});
+    QCOMPARE(f.afterPostCalls, 0);
+    QCOMPARE(f.text(1, 1), QStringLiteral("3"));
 }
 
 void TstInningsGridModel::tableChanges_reachTheView_data()

@@ -71,13 +71,13 @@ private slots:
         const ParsedSheet &s = r.sheets[0];
         QCOMPARE(s.name1, QStringLiteral("Éloïse"));
         QCOMPARE(s.playedAt, QDateTime(QDate(2016, 3, 5), QTime(14, 5)));
-        QCOMPARE(s.rows.size(), 3);
-        QCOMPARE(s.total(1), 15);
-        QCOMPARE(s.innings(1), 2);
-        QCOMPARE(s.innings(2), 1);
-        QVERIFY(!s.rows[2].pts1 && !s.rows[2].pts2);
+        QCOMPARE(int(s.rows.size()), 3);
+        QCOMPARE(s.total(0), qint64(15));
+        QCOMPARE(s.innings(0), 2);
+        QCOMPARE(s.innings(1), 1);
+        QVERIFY(!s.rows[2].pts[0] && !s.rows[2].pts[1]);
         QCOMPARE(r.sheets[1].playedAt, QDateTime(QDate(2016, 3, 6), QTime(9, 5)));
-        QCOMPARE(r.sheets[1].total(2), -1);
+        QCOMPARE(r.sheets[1].total(1), qint64(-1));
     }
 
     // The sheet sent over the network has "?" for accented letters; the same sheet
@@ -113,9 +113,9 @@ private slots:
         QCOMPARE(back->table, QStringLiteral("Billard 1"));
         QCOMPARE(back->name2, QStringLiteral("Zoé"));
         QCOMPARE(back->playedAt, QStringLiteral("2016-03-05T14:05"));
-        QCOMPARE(back->rows.size(), 2);
-        QCOMPARE(back->rows[1].pts1, std::optional<int>(3));
-        QVERIFY(!back->rows[1].pts2);
+        QCOMPARE(int(back->rows.size()), 2);
+        QCOMPARE(back->rows[1].pts[0], std::optional<qint32>(3));
+        QVERIFY(!back->rows[1].pts[1]);
         QCOMPARE(back->rawText, QStringLiteral("Jean\tZoé\t05/03/2016 14:05\n12\t7\n3\t"));
         // The base is read again by a new connection: what was committed is there.
         m_store.close();
@@ -195,11 +195,11 @@ private slots:
             QVERIFY2(got, qPrintable(e));
             QCOMPARE(got->rawText, want.rawText());
             QCOMPARE(got->rows.size(), want.rows.size());
-            for (qsizetype k = 0; k < want.rows.size(); ++k) {
-                QCOMPARE(got->rows[k].pts1, want.rows[k].pts1);
-                QCOMPARE(got->rows[k].pts2, want.rows[k].pts2);
+            for (size_t k = 0; k < want.rows.size(); ++k) {
+                QCOMPARE(got->rows[k].pts[0], want.rows[k].pts[0]);
+                QCOMPARE(got->rows[k].pts[1], want.rows[k].pts[1]);
             }
-            QCOMPARE(got->total1, want.total(1));
+            QCOMPARE(qint64(got->total1), want.total(0));
         }
     }
 

@@ -1,4 +1,5 @@
 #include "CrashScript.h"
+#include "WindowUi.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -30,16 +31,12 @@ void ScriptedWindow::open(const QString &folder)
     env.runFormCreate = false; // the save hook must be in place before the first save
     window = std::make_unique<TMainFrm>(env);
     TMainFrm *w = window.get();
-    const auto wrap = [this](std::function<void()> inner) {
-        return [this, inner] {
-            inner(); // refreshes the statistics and replaces the backup file; may throw
-            ++saves;
-            if (onSave)
-                onSave(saves);
-        };
-    };
-    w->Feuille->afterPost = wrap(w->Feuille->afterPost);
-    w->Feuille->afterDelete = wrap(w->Feuille->afterDelete);
+    // Right after each save that replaced the backup file.
+    QObject::connect(&w->session(), &MatchSession::backupWritten, [this] {
+        ++saves;
+        if (onSave)
+            onSave(saves);
+    });
     w->FormCreate(w);
     w->resize(1024, 600);
     w->show();
@@ -114,26 +111,27 @@ void CrashScript::renamePlayer()
     const QStringList &names = playerNames();
     const QString name = names.at(int(m_random.below(quint32(names.size()))));
     m_sw.dialogs.inputAnswers.push_back({true, {name}});
-    click(m_random.below(2) == 0 ? w->Nom1Lbl : w->Nom2Lbl);
+    const WindowUi ui(*w);
+    click(m_random.below(2) == 0 ? ui.Nom1Lbl : ui.Nom2Lbl);
 }
 
 // On the utilities page: check an action, capture a key on its radio button, assign it
 // (which writes the settings file), and come back to the scoreboard.
 void CrashScript::assignRemoteKey()
 {
-    TMainFrm *w = m_sw.window.get();
-    QRadioButton *const radios[] = {w->RadioPlus, w->RadioMoins, w->RadioOK, w->RadioChrono};
+    const WindowUi ui(*m_sw.window);
+    QRadioButton *const radios[] = {ui.RadioPlus, ui.RadioMoins, ui.RadioOK, ui.RadioChrono};
     QRadioButton *radio = radios[m_random.below(4)];
     const int qtKey = AssignableQtKeys[m_random.below(sizeof AssignableQtKeys / sizeof AssignableQtKeys[0])];
-    w->btnAffichTabTools->click();
+    ui.btnAffichTabTools->click();
     radio->setChecked(true);
     radio->setFocus(Qt::OtherFocusReason);
     QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
     QApplication::sendEvent(radio, &press);
     QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier);
     QApplication::sendEvent(radio, &release);
-    w->btnAffecteRemote->click();
-    w->btnAffichTabFeuille->click();
+    ui.btnAffecteRemote->click();
+    ui.btnAffichTabFeuille->click();
 }
 
 CrashScript::Action CrashScript::step()

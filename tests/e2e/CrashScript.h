@@ -29,8 +29,8 @@ private:
 };
 
 // The window as both processes build it: documents folder, scripted dialogs, and a hook
-// that runs after every completed save (the table's after-post and after-delete hooks are
-// wrapped, so the hook runs once the backup file has been replaced).
+// that runs after every completed save (the session's backupWritten, once the backup file
+// has been replaced).
 struct ScriptedWindow {
     ScriptedDialogs dialogs;
     std::unique_ptr<TMainFrm> window;

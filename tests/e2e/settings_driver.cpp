@@ -6,6 +6,7 @@
 //   3. timing with cumulative times chosen (a click on its button)
 //   4. player 1's cumulative time corrected to 3 minutes (a click on it, OK)
 #include "CrashScript.h"
+#include "WindowUi.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -49,19 +50,20 @@ int main(int argc, char *argv[])
     ScriptedWindow sw;
     sw.open(args.at(1));
     TMainFrm *w = sw.window.get();
+    const WindowUi ui(*w);
     key(w, Qt::Key_7, QStringLiteral("7"));
     key(w, Qt::Key_Return, QStringLiteral("\r"));
     if (steps >= 1) {
         sw.dialogs.inputAnswers.push_back({true, {QStringLiteral("Zoé Lefèvre")}});
-        click(w->Nom1Lbl);
+        click(ui.Nom1Lbl);
     }
     if (steps >= 2)
         key(w, Qt::Key_F3);
     if (steps >= 3)
-        click(w->btnClockSum);
+        click(ui.btnClockSum);
     if (steps >= 4) {
         sw.dialogs.inputAnswers.push_back({true, {QStringLiteral("3"), QStringLiteral("0")}});
-        click(w->Chrono1Lbl);
+        click(ui.Chrono1Lbl);
     }
     QApplication::processEvents();
     // The input dialogs are the steps' own; anything else (an error box) is reported.

@@ -248,7 +248,7 @@ bool replay(const QString &folder, quint64 start, qint64 targetSaves, Replay *ou
     out->states.assign(1, out->initial.value_or(Rows{}));
 
     ScriptedWindow sw;
-    sw.onSave = [&](qint64) { out->states.push_back(sw.window->Feuille->rows()); };
+    sw.onSave = [&](qint64) { out->states.push_back(sw.window->session().rows()); };
     sw.open(folder);
     out->unexpected << sw.takeUnexpectedDialogs();
     CrashScript script(sw, start);
@@ -256,9 +256,9 @@ bool replay(const QString &folder, quint64 start, qint64 targetSaves, Replay *ou
     while (sw.saves < targetSaves) {
         if (out->steps++ > maxSteps)
             return false;
-        const Rows before = sw.window->Feuille->rows();
-        const QString name1 = sw.window->Nom1Lbl->text();
-        const QString name2 = sw.window->Nom2Lbl->text();
+        const Rows before = sw.window->session().rows();
+        const QString name1 = sw.window->session().name(0);
+        const QString name2 = sw.window->session().name(1);
         const qint64 savesBefore = sw.saves;
         const CrashScript::Action action = script.step();
         QApplication::processEvents();

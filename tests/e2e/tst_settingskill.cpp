@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "FeuilleMain2.h"
 #include "IniFile.h"
+#include "WindowUi.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -63,12 +64,13 @@ private slots:
         windowEnv.documentsDir = dir.path();
         windowEnv.dialogs = &dialogs;
         TMainFrm w(windowEnv);
-        QCOMPARE(w.Nom1Lbl->text(), expected[0]);
-        QCOMPARE(w.Nom2Lbl->text(), expected[1]);
-        QCOMPARE(w.btnClockSum->isChecked(), expected[2] == QLatin1String("2"));
-        QCOMPARE(w.Chrono1(), expected[3].toLongLong());
-        QCOMPARE(w.Feuille->rows().size(), size_t(1));
-        QCOMPARE(w.Feuille->rows().front().pts[0], std::optional<qint32>(7));
+        const WindowUi ui(w);
+        QCOMPARE(ui.Nom1Lbl->text(), expected[0]);
+        QCOMPARE(ui.Nom2Lbl->text(), expected[1]);
+        QCOMPARE(ui.btnClockSum->isChecked(), expected[2] == QLatin1String("2"));
+        QCOMPARE(w.session().chrono(0), expected[3].toLongLong());
+        QCOMPARE(w.session().rows().size(), size_t(1));
+        QCOMPARE(w.session().rows().front().pts[0], std::optional<qint32>(7));
     }
 };
 

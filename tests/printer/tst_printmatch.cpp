@@ -56,7 +56,7 @@ void TestPrintMatch::noMatchFile_noMatch()
     QString error;
     QVERIFY(PrintSheet::loadSheet(dir.filePath(QStringLiteral("tmp.txt")), &s, &error));
     QVERIFY(!s.match);
-    QCOMPARE(s.innings.size(), 2);
+    QCOMPARE(int(s.rows.size()), 2);
 }
 
 void TestPrintMatch::matchFileWithoutSection_ignored()
@@ -77,7 +77,7 @@ void TestPrintMatch::resultBlockWithRules_movesToNextPageWhenItNoLongerFits()
     plain.name2 = QStringLiteral("Ana");
     int differs = -1;
     for (int n = 1; n <= 60 && differs < 0; ++n) {
-        plain.innings.append({3, 4});
+        plain.rows.push_back({{3, 4}});
         PrintSheet::Sheet ruled = plain;
         ruled.match = PrintSheet::parseMatchInfo(Match);
         const int a = SheetPainter::pageCount(plain, a4), b = SheetPainter::pageCount(ruled, a4);

@@ -1,5 +1,6 @@
 // Reading the print file and laying the sheet out.
-#include "Cp1252.h"
+#include "Ansi.h"
+#include "AverageText.h"
 #include "PrintSheet.h"
 #include "SheetPainter.h"
 
@@ -37,9 +38,9 @@ QByteArray raw(const char (&bytes)[N])
 QStringList describe(const Sheet &sheet)
 {
     QStringList rows;
-    for (const Inning &i : sheet.innings)
-        rows << (i.pts1 ? QString::number(*i.pts1) : QString()) + QLatin1Char('|')
-                    + (i.pts2 ? QString::number(*i.pts2) : QString());
+    for (const InningRow &i : sheet.rows)
+        rows << (i.pts[0] ? QString::number(*i.pts[0]) : QString()) + QLatin1Char('|')
+                    + (i.pts[1] ? QString::number(*i.pts[1]) : QString());
     return rows;
 }
 
@@ -48,9 +49,9 @@ Sheet sheetOf(int innings)
     Sheet s;
     s.name1 = QStringLiteral("Alice");
     s.name2 = QStringLiteral("Bruno");
-    s.date = QStringLiteral("01/02/2024 10:00");
+    s.stampText = QStringLiteral("01/02/2024 10:00");
     for (int i = 0; i < innings; ++i)
-        s.innings.append({i % 7, (i * 3) % 5});
+        s.rows.push_back({{i % 7, (i * 3) % 5}});
     return s;
 }
 
@@ -249,18 +250,17 @@ void TestPrintSheet::parse()
     QVERIFY2(parseSheet(bytes, &sheet, &error), qPrintable(error));
     QCOMPARE(sheet.name1, name1);
     QCOMPARE(sheet.name2, name2);
-    QCOMPARE(sheet.date, date);
+    QCOMPARE(sheet.stampText, date);
     QCOMPARE(describe(sheet), rows);
 
-    const PlayerSummary s1 = summarize(sheet, 1), s2 = summarize(sheet, 2);
-    QCOMPARE(s1.total, total1);
-    QCOMPARE(s2.total, total2);
-    QCOMPARE(s1.played, played1);
-    QCOMPARE(s2.played, played2);
-    QCOMPARE(PrintSheet::formatAverage(s1.total, s1.played), average1);
-    QCOMPARE(PrintSheet::formatAverage(s2.total, s2.played), average2);
-    QCOMPARE(s1.best.value_or(-1), best1);
-    QCOMPARE(s2.best.value_or(-1), best2);
+    QCOMPARE(sheet.total(0), total1);
+    QCOMPARE(sheet.total(1), total2);
+    QCOMPARE(sheet.innings(0), played1);
+    QCOMPARE(sheet.innings(1), played2);
+    QCOMPARE(averageText(sheet.total(0), sheet.innings(0)), average1);
+    QCOMPARE(averageText(sheet.total(1), sheet.innings(1)), average2);
+    QCOMPARE(sheet.best(0).value_or(-1), best1);
+    QCOMPARE(sheet.best(1).value_or(-1), best2);
 }
 
 void TestPrintSheet::loadErrors_data()
@@ -346,7 +346,7 @@ void TestPrintSheet::formatAverage()
     QFETCH(qint64, total);
     QFETCH(int, played);
     QFETCH(QString, expected);
-    QCOMPARE(PrintSheet::formatAverage(total, played), expected);
+    QCOMPARE(averageText(total, played), expected);
 }
 
 void TestPrintSheet::cp1252_data()
@@ -370,7 +370,7 @@ void TestPrintSheet::cp1252()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, expected);
-    QCOMPARE(Cp1252::decode(bytes), expected);
+    QCOMPARE(Ansi::decode(bytes), expected);
 }
 
 void TestPrintSheet::paginate_data()

@@ -113,6 +113,8 @@ private slots:
     void loadErrors();
     void saveErrors_data();
     void saveErrors();
+    void splitCrLf_data();
+    void splitCrLf();
 };
 
 void tst_LineList::load_data()
@@ -423,6 +425,26 @@ void tst_LineList::saveErrors()
     // No temporary file is left behind.
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{});
+}
+
+// A frame's lines: only CR LF ends a line; a CR of the line's own (a sheet entry's) stays.
+void tst_LineList::splitCrLf_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<QByteArray>>("lines");
+    QTest::newRow("nothing") << QByteArray() << QList<QByteArray>{};
+    QTest::newRow("entries of a sheet") << QByteArray("A\tB\td\r\r\n1\t2\r\r\n")
+                                        << QList<QByteArray>{"A\tB\td\r", "1\t2\r"};
+    QTest::newRow("empty lines") << QByteArray("\r\n\r\nx\r\n") << QList<QByteArray>{"", "", "x"};
+    QTest::newRow("lone LF and CR stay") << QByteArray("a\nb\rc\r\n") << QList<QByteArray>{"a\nb\rc"};
+    QTest::newRow("bytes after the last break") << QByteArray("a\r\nb") << QList<QByteArray>{"a", "b"};
+}
+
+void tst_LineList::splitCrLf()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<QByteArray>, lines);
+    QCOMPARE(LineList::splitCrLf(bytes), lines);
 }
 
 QTEST_GUILESS_MAIN(tst_LineList)

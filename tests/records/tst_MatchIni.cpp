@@ -15,6 +15,7 @@ private slots:
     void badValues_giveDefaults();
     void extensionsUsed_roundTrip();
     void prolongationAuto_writtenOnlyOnceUsed();
+    void printFile_writtenAsBefore_andReadBack();
 };
 
 void TstMatchIni::roundTrip_keepsEverySetting()
@@ -135,6 +136,52 @@ void TstMatchIni::prolongationAuto_writtenOnlyOnceUsed()
     only.loadFromBytes("[MATCH]\r\nProlongationAuto=2\r\n");
     QVERIFY(MatchIni::present(only));
     QVERIFY(!MatchIni::read(only).prolongationAuto);
+}
+
+// The print program's file: the bytes the scoreboard has always written for a finished
+// handicap match, read back by the print program's side.
+void TstMatchIni::printFile_writtenAsBefore_andReadBack()
+{
+    MatchSettings s;
+    s.applyPreset(MatchSettings::troisBandes());
+    s.setDistances(5, 3);
+    std::vector<InningRow> rows(2);
+    rows[0].pts[0] = 5;
+    rows[0].pts[1] = 2;
+    rows[1].pts[0] = 1; // after the end: no part of the result, but of the best runs
+    const MatchIni::PrintInfo info = MatchIni::printInfo(s, rows, QStringLiteral("Zoé"), QStringLiteral("Ana"));
+    IniFile ini(QString{});
+    MatchIni::writePrint(ini, info);
+    QCOMPARE(ini.toBytes(),
+             QByteArray("[MATCH]\r\nDiscipline=3 bandes\r\nDistance1=5\r\nDistance2=3\r\nLimiteReprises=0\r\n"
+                        "Egalisation=1\r\nResultat=Victoire de Zo\xe9\r\nVainqueur=1\r\nPointsMatch1=2\r\n"
+                        "PointsMatch2=0\r\nMeilleuresSeries1=5 1\r\nMeilleuresSeries2=2 0\r\n"));
+
+    IniFile back(QString{});
+    back.loadFromBytes(ini.toBytes());
+    const std::optional<MatchIni::PrintInfo> r = MatchIni::readPrint(back);
+    QVERIFY(r);
+    QCOMPARE(r->discipline, QStringLiteral("3 bandes"));
+    QCOMPARE(r->distance[0], 5);
+    QCOMPARE(r->distance[1], 3);
+    QCOMPARE(r->limiteReprises, 0);
+    QVERIFY(r->egalisation);
+    QCOMPARE(r->result, QStringLiteral("Victoire de Zoé"));
+    QCOMPARE(r->vainqueur, 1);
+    QCOMPARE(r->matchPoints[0], 2);
+    QCOMPARE(r->matchPoints[1], 0);
+    QCOMPARE(r->bestRuns[0], QStringLiteral("5 1"));
+    QCOMPARE(r->bestRuns[1], QStringLiteral("2 0"));
+
+    // A match in progress: no winner yet.
+    rows.resize(1);
+    rows[0].pts[0] = 2;
+    const MatchIni::PrintInfo inPlay = MatchIni::printInfo(s, rows, QStringLiteral("Zoé"), QStringLiteral("Ana"));
+    QCOMPARE(inPlay.result, QStringLiteral("Match en cours"));
+    QCOMPARE(inPlay.vainqueur, -1);
+    IniFile again(QString{});
+    MatchIni::writePrint(again, inPlay);
+    QCOMPARE(MatchIni::readPrint(again)->vainqueur, -1);
 }
 
 QTEST_GUILESS_MAIN(TstMatchIni)

@@ -1,6 +1,22 @@
+#include "LineList.h"
+#include "NetSend.h"
 #include "SheetText.h"
 
 #include <QtTest>
+
+namespace {
+
+// "pts1|pts2" per row, an empty side for a null.
+QStringList describe(const ScoreSheet &sheet)
+{
+    QStringList rows;
+    for (const InningRow &r : sheet.rows)
+        rows << (r.pts[0] ? QString::number(*r.pts[0]) : QString()) + u'|'
+                    + (r.pts[1] ? QString::number(*r.pts[1]) : QString());
+    return rows;
+}
+
+} // namespace
 
 class tst_SheetText : public QObject {
     Q_OBJECT
@@ -13,6 +29,10 @@ private slots:
     void rowEntry();
     void historyWarning_data();
     void historyWarning();
+    void read_givesBackWhatWasWritten_data();
+    void read_givesBackWhatWasWritten();
+    void readSheets_passesOverWhatIsNoSheet_data();
+    void readSheets_passesOverWhatIsNoSheet();
 };
 
 void tst_SheetText::separators_data()
@@ -121,6 +141,123 @@ void tst_SheetText::historyWarning()
     QFETCH(int, count);
     QFETCH(QString, text);
     QCOMPARE(SheetText::historyWarning(path, count), text);
+}
+
+// The entries the scoreboard writes come back whichever way they went: appended to the
+// history and read with the sheets around them, in the print file, or over the network
+// (where letters outside ASCII travel as "?").
+void tst_SheetText::read_givesBackWhatWasWritten_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("name1");
+    QTest::newRow("history") << "history" << QStringLiteral("Hélène");
+    QTest::newRow("history in UTF-8") << "history-utf8" << QStringLiteral("Łukasz");
+    QTest::newRow("print file") << "print" << QStringLiteral("Hélène");
+    QTest::newRow("frame") << "frame" << QStringLiteral("?l?ne");
+}
+
+void tst_SheetText::read_givesBackWhatWasWritten()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, name1);
+    const QLocale fr(QLocale::French, QLocale::France);
+    const QDateTime when(QDate(2016, 3, 5), QTime(14, 5));
+    const QString written = way == QLatin1String("history-utf8") ? QStringLiteral("Łukasz")
+                            : way == QLatin1String("frame")      ? QStringLiteral("Élène")
+                                                                 : QStringLiteral("Hélène");
+    const QStringList entries{SheetText::headerEntry(written, QStringLiteral("Zoé"), when, fr),
+                              SheetText::rowEntry(QStringLiteral("12"), QStringLiteral("0")),
+                              SheetText::rowEntry(QString(), QString()),
+                              SheetText::rowEntry(QStringLiteral("-3"), QString())};
+    const QStringList rows{"12|0", "|", "-3|"};
+    const QString name2 = way == QLatin1String("frame") ? QStringLiteral("Zo?") : QStringLiteral("Zoé");
+
+    ScoreSheet sheet;
+    if (way == QLatin1String("print")) {
+        LineList file;
+        file.entries = entries;
+        const SheetText::ReadResult r = SheetText::readPrintFile(file.toBytes());
+        QVERIFY2(r.error.isEmpty(), qPrintable(r.error));
+        QCOMPARE(r.sheets.size(), 1);
+        sheet = r.sheets[0];
+    } else if (way == QLatin1String("frame")) {
+        const QByteArray frame = NetSend::buildFrame(entries);
+        QStringList lines;
+        for (const QByteArray &line : LineList::splitCrLf(QByteArrayView(frame).sliced(4)))
+            lines << QString::fromLatin1(line);
+        const SheetText::ReadResult r = SheetText::read(lines, SheetText::ReadMode::Sheets);
+        QCOMPARE(r.sheets.size(), 1);
+        QCOMPARE(r.skippedLines, 0);
+        sheet = r.sheets[0];
+    } else {
+        // Archived after an earlier match, as the scoreboard appends to the history.
+        LineList history;
+        if (way == QLatin1String("history-utf8"))
+            history.encoding = TextEncoding::Utf8;
+        history.entries = QStringList{SheetText::headerEntry(QStringLiteral("A"), QStringLiteral("B"), when, fr),
+                                      SheetText::rowEntry(QStringLiteral("1"), QStringLiteral("2"))};
+        LineList read;
+        read.loadFromBytes(history.toBytes());
+        read.entries += entries;
+        LineList again;
+        again.loadFromBytes(read.toBytes());
+        const SheetText::ReadResult r = SheetText::read(again.entries, SheetText::ReadMode::Sheets);
+        QCOMPARE(r.sheets.size(), 2);
+        QCOMPARE(r.skippedLines, 0);
+        QCOMPARE(describe(r.sheets[0]), QStringList{"1|2"});
+        sheet = r.sheets[1];
+    }
+    QCOMPARE(sheet.name1, name1);
+    QCOMPARE(sheet.name2, name2);
+    QCOMPARE(sheet.stampText, QStringLiteral("05/03/2016 14:05"));
+    QCOMPARE(sheet.playedAt, when);
+    QCOMPARE(describe(sheet), rows);
+    QCOMPARE(sheet.total(0), qint64(9));
+    QCOMPARE(sheet.innings(0), 2);
+    QCOMPARE(sheet.innings(1), 1);
+    QCOMPARE(sheet.best(0), std::optional<qint32>(12));
+    QCOMPARE(sheet.lines.size(), 4);
+}
+
+// Sheets one after another (a history, a frame): a header is known by the shape of its
+// date, an inning belongs to the sheet above it, anything else is counted and passed over.
+void tst_SheetText::readSheets_passesOverWhatIsNoSheet_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("sheets"); // "name1,name2:pts1|pts2 ..." per sheet
+    QTest::addColumn<int>("skipped");
+    QTest::addColumn<bool>("firstDateValid");
+    QTest::newRow("rows before any header")
+        << QStringList{"1\t2", "A\tB\t05/03/2016 14:05", "3\t4"} << QStringList{"A,B:3|4"} << 1 << true;
+    QTest::newRow("empty lines and line ends are nothing")
+        << QStringList{"", "A\tB\t05/03/2016 14:05\r", "", "3\t\r\n", "\r"} << QStringList{"A,B:3|"} << 0 << true;
+    QTest::newRow("separators of any locale, or none")
+        << QStringList{"A\tB\t05.03.2016 14.05", "C\tD\t05032016 1405"} << QStringList{"A,B:", "C,D:"} << 0 << true;
+    QTest::newRow("a date of no calendar still starts a sheet")
+        << QStringList{"A\tB\t31/02/2016 14:05", "1\t1"} << QStringList{"A,B:1|1"} << 0 << false;
+    QTest::newRow("no date, no header")
+        << QStringList{"A\tB\thier", "A\tB", "1\t1"} << QStringList{} << 3 << false;
+    QTest::newRow("lines that are neither")
+        << QStringList{"A\tB\t05/03/2016 14:05", "1\t1\t1", "x\t1", "1\t2147483648", "n'importe quoi", "2\t2"}
+        << QStringList{"A,B:2|2"} << 4 << true;
+    QTest::newRow("signs and spaces around points")
+        << QStringList{"A\tB\t05/03/2016 14:05", "+3\t -1 "} << QStringList{"A,B:3|-1"} << 0 << true;
+}
+
+void tst_SheetText::readSheets_passesOverWhatIsNoSheet()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, sheets);
+    QFETCH(int, skipped);
+    QFETCH(bool, firstDateValid);
+    const SheetText::ReadResult r = SheetText::read(lines, SheetText::ReadMode::Sheets);
+    QStringList got;
+    for (const ScoreSheet &s : r.sheets)
+        got << s.name1 + u',' + s.name2 + u':' + describe(s).join(u' ');
+    QCOMPARE(got, sheets);
+    QCOMPARE(r.skippedLines, skipped);
+    if (!r.sheets.isEmpty())
+        QCOMPARE(r.sheets[0].playedAt.isValid(), firstDateValid);
 }
 
 QTEST_GUILESS_MAIN(tst_SheetText)

@@ -47,6 +47,8 @@ private slots:
     void runsAfterEnd_inPlayingOrder();
     void runRefusal_holdsValidationUntilCorrected();
     void bestTwoRuns_bestFirst();
+    void sheetResult_withItsRulesOrByTheHigherTotal_data();
+    void sheetResult_withItsRulesOrByTheHigherTotal();
     void troisBandes_extensionsByDistance_data();
     void troisBandes_extensionsByDistance();
     void troisBandes_followsDistanceUntilChanged();
@@ -261,6 +263,59 @@ void TstMatchRules::bestTwoRuns_bestFirst()
     QCOMPARE(MatchRules::bestTwoRuns(rows, 0), std::make_pair(7, 5));
     QCOMPARE(MatchRules::bestTwoRuns(rows, 1), std::make_pair(9, 9));
     QCOMPARE(MatchRules::bestTwoRuns(sheet("-/-"), 0), std::make_pair(0, 0));
+}
+
+// The result every program gives a sheet: the rules it was played with decide (a handicap
+// match is won on the distance, with fewer points); without rules, as a sheet sent over the
+// network comes, the higher total wins.
+void TstMatchRules::sheetResult_withItsRulesOrByTheHigherTotal_data()
+{
+    QTest::addColumn<int>("d1"); // -1: no rules at all
+    QTest::addColumn<int>("d2");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<bool>("decided");
+    QTest::addColumn<int>("winner");
+    QTest::addColumn<int>("mp1");
+    QTest::addColumn<int>("mp2");
+    QTest::newRow("no rules, player 1 higher") << -1 << 0 << 0 << "5/3 2/-" << true << 0 << 2 << 0;
+    QTest::newRow("no rules, player 2 higher") << -1 << 0 << 0 << "1/3 2/1" << true << 1 << 0 << 2;
+    QTest::newRow("no rules, equal totals") << -1 << 0 << 0 << "4/3 0/1" << true << -1 << 1 << 1;
+    QTest::newRow("no rules, empty sheet") << -1 << 0 << 0 << "" << true << -1 << 1 << 1;
+    QTest::newRow("settings without distance nor limit") << 0 << 0 << 0 << "1/3" << true << 1 << 0 << 2;
+    QTest::newRow("rules, not over yet") << 10 << 10 << 0 << "5/3 2/-" << false << -1 << 0 << 0;
+    QTest::newRow("handicap won on the distance with fewer points")
+        << 5 << 30 << 0 << "5/20" << true << 0 << 2 << 0;
+    QTest::newRow("innings limit, equal shares") << 10 << 20 << 2 << "3/6 2/4" << true << -1 << 1 << 1;
+}
+
+void TstMatchRules::sheetResult_withItsRulesOrByTheHigherTotal()
+{
+    QFETCH(int, d1);
+    QFETCH(int, d2);
+    QFETCH(int, limit);
+    QFETCH(QString, rows);
+    QFETCH(bool, decided);
+    QFETCH(int, winner);
+    QFETCH(int, mp1);
+    QFETCH(int, mp2);
+    const std::vector<InningRow> r = sheet(rows);
+    const MatchSettings s = settings(std::max(d1, 0), d2, limit, true);
+    const SheetResult res = MatchRules::result(d1 < 0 ? nullptr : &s, r);
+    QCOMPARE(res.decided, decided);
+    QCOMPARE(res.winner, winner);
+    QCOMPARE(res.matchPoints[0], mp1);
+    QCOMPARE(res.matchPoints[1], mp2);
+    if (d1 < 0) {
+        qint64 t[2] = {0, 0};
+        for (const InningRow &row : r)
+            for (int p = 0; p < 2; ++p)
+                t[p] += row.pts[p].value_or(0);
+        const SheetResult byTotals = MatchRules::resultOfTotals(t[0], t[1]);
+        QCOMPARE(byTotals.winner, winner);
+        QCOMPARE(byTotals.matchPoints[0], mp1);
+        QCOMPARE(byTotals.matchPoints[1], mp2);
+    }
 }
 
 void TstMatchRules::troisBandes_extensionsByDistance_data()

@@ -1,8 +1,8 @@
-// The run object: points entry, time texts and the lap stopwatch, driven by a fake clock.
+// The run object: points entry, time texts and the lap stopwatch, driven by a fake clock;
+// what it shows (the points, the lap time) as the scoreboard reads it.
 #include "AppError.h"
 #include "Feuille2_serie.h"
 
-#include <QLabel>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -19,10 +19,11 @@ struct FakeClock {
 
 struct Rig {
     FakeClock clock;
-    QLabel points;
-    QLabel lap;
     std::unique_ptr<TSerie> serie;
-    Rig() : serie(std::make_unique<TSerie>(&points, &lap, clock.fn())) {}
+    int shown = 0; // times the run said it showed something new
+    Rig() : serie(std::make_unique<TSerie>(clock.fn())) { serie->onShown = [this] { ++shown; }; }
+    QString points() const { return serie->pointsText(); }
+    QString lap() const { return serie->lapText(); }
 };
 
 // One step of a scenario. Words: "on"/"off" (EnabledChrono), "run"/"pause" (PausedChrono),
@@ -67,10 +68,9 @@ void play(Rig &rig, const QStringList &steps)
             QVERIFY2(rig.serie->creditedMs() == arg.toLongLong(),
                      qPrintable(QStringLiteral("%1: credited %2 ms").arg(step).arg(rig.serie->creditedMs())));
         else if (step.startsWith(QLatin1String("lap=")))
-            QVERIFY2(rig.lap.text() == arg, qPrintable(QStringLiteral("%1: lap label '%2'").arg(step, rig.lap.text())));
+            QVERIFY2(rig.lap() == arg, qPrintable(QStringLiteral("%1: lap shown '%2'").arg(step, rig.lap())));
         else if (step.startsWith(QLatin1String("points=")))
-            QVERIFY2(rig.points.text() == arg,
-                     qPrintable(QStringLiteral("%1: points label '%2'").arg(step, rig.points.text())));
+            QVERIFY2(rig.points() == arg, qPrintable(QStringLiteral("%1: points shown '%2'").arg(step, rig.points())));
         else if (step.startsWith(QLatin1String("paused=")))
             QVERIFY2(rig.serie->PausedChrono() == (arg == QLatin1String("1")), qPrintable(step));
         else
@@ -146,19 +146,20 @@ void TestSerie::stopwatch()
 
 void TestSerie::creation_timingOffAndLabelsAsExpected()
 {
-    QLabel points(QStringLiteral("untouched"));
-    QLabel lap(QStringLiteral("stale"));
     FakeClock clock;
-    TSerie serie(&points, &lap, clock.fn());
+    TSerie serie(clock.fn());
     QVERIFY(!serie.EnabledChrono());
     QVERIFY(serie.PausedChrono());
     QVERIFY(!serie.timer()->isActive());
     QCOMPARE(serie.timer()->interval(), 900);
-    QCOMPARE(lap.text(), QString());
-    // The points label is first written by the window's Reset, not by the creation.
-    QCOMPARE(points.text(), QStringLiteral("untouched"));
+    QCOMPARE(serie.lapText(), QString());
+    // The points are first shown by the Reset that follows the creation, not by the creation.
+    QVERIFY(serie.pointsText().isNull());
+    int shown = 0;
+    serie.onShown = [&shown] { ++shown; };
     serie.Reset();
-    QCOMPARE(points.text(), QStringLiteral("--"));
+    QCOMPARE(serie.pointsText(), QStringLiteral("--"));
+    QVERIFY(shown > 0); // whoever draws the run hears of it
 }
 
 void TestSerie::entry_data()
@@ -194,12 +195,12 @@ void TestSerie::entry()
     Rig rig;
     play(rig, steps);
     QCOMPARE(rig.serie->Points(), points);
-    QCOMPARE(rig.points.text(), label);
+    QCOMPARE(rig.points(), label);
     const TEnrSerie enr = rig.serie->Reset();
     QCOMPARE(enr.pointsSerie, points);
     QCOMPARE(enr.msecsSerie, qint64(0));
     QCOMPARE(rig.serie->Points(), 0);
-    QCOMPARE(rig.points.text(), QStringLiteral("--"));
+    QCOMPARE(rig.points(), QStringLiteral("--"));
 }
 
 void TestSerie::entryErrors_data()
@@ -225,7 +226,7 @@ void TestSerie::entryErrors()
         QCOMPARE(e.message(), QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(character));
     }
     QCOMPARE(rig.serie->Points(), 42);
-    QCOMPARE(rig.points.text(), QStringLiteral("42"));
+    QCOMPARE(rig.points(), QStringLiteral("42"));
 }
 
 void TestSerie::entryError_lapTakenBeforeFailing()
@@ -322,11 +323,13 @@ void TestSerie::timerTick_refreshesLapLabel()
     Rig rig;
     play(rig, words("on run"));
     rig.clock.now += 65000;
-    QCOMPARE(rig.lap.text(), QStringLiteral("00:00"));
-    // A real tick of the timer rather than a direct call, to check it is wired to the
-    // label; the interval is shortened so the test does not wait for real time.
+    QCOMPARE(rig.lap(), QStringLiteral("00:00"));
+    // A real tick of the timer rather than a direct call, to check it is wired to the lap
+    // shown; the interval is shortened so the test does not wait for real time.
+    const int shownBefore = rig.shown;
     rig.serie->timer()->setInterval(0);
-    QTRY_COMPARE(rig.lap.text(), QStringLiteral("01:05"));
+    QTRY_COMPARE(rig.lap(), QStringLiteral("01:05"));
+    QVERIFY(rig.shown > shownBefore); // and the scoreboard hears of it
 }
 
 QTEST_MAIN(TestSerie)

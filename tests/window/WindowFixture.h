@@ -1,9 +1,11 @@
 #pragma once
 // A real window over a temporary documents folder, with scripted dialogs and clocks
 // that tests move by hand.
+#include "../TestFiles.h"
 #include "Dialogs.h"
 #include "FeuilleMain2.h"
 #include "InningsTable.h"
+#include "WindowUi.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +21,9 @@
 #include <QTest>
 #include <memory>
 #include <vector>
+
+// The colours of the window description: player 1, player 2, the background.
+inline constexpr QRgb color1 = 0xFFF4EDED, color2 = 0xFFE5E54F, ColorFond = 0xFF23221D;
 
 struct Rows {
     static std::vector<InningRow> of(std::initializer_list<std::pair<int, int>> pairs)
@@ -36,16 +41,6 @@ struct Rows {
         return out;
     }
 };
-
-inline QString rowsText(const std::vector<InningRow> &rows)
-{
-    QStringList parts;
-    for (const InningRow &r : rows)
-        parts << QStringLiteral("(%1,%2)")
-                     .arg(r.pts[0] ? QString::number(*r.pts[0]) : QStringLiteral("-"),
-                          r.pts[1] ? QString::number(*r.pts[1]) : QStringLiteral("-"));
-    return parts.join(QLatin1Char(' '));
-}
 
 class WindowFixture {
 public:
@@ -90,7 +85,10 @@ public:
         t.loadFromFile(backup());
         return t.rows();
     }
-    QString sheet() const { return rowsText(w->Feuille->rows()); }
+    MatchSession &session() const { return w->session(); }
+    // The window's controls, found again for the window of the moment.
+    WindowUi ui() const { return WindowUi(*w); }
+    QString sheet() const { return rowsText(w->session().rows()); }
     QString savedSheet() const { return rowsText(backupRows()); }
 
     // Typing on the scoreboard: every key goes through the window's own key handling.
@@ -119,5 +117,16 @@ public:
                 type(QString::number(p));
             key(Qt::Key_Return);
         }
+    }
+    // Whether the next key press acts (no key is taken for still held): on the scoreboard,
+    // a point is added and taken away again.
+    bool nextKeyActs()
+    {
+        const QString before = w->session().run().pointsText();
+        type(QStringLiteral("+"));
+        const bool acted = w->session().run().pointsText() != before;
+        if (acted)
+            type(QStringLiteral("-"));
+        return acted;
     }
 };

@@ -20,29 +20,29 @@ void writeFile(const QString &path, const QByteArray &bytes)
 }
 void editCell(WindowFixture &f, int row, int column, const QString &text)
 {
-    QTest::mouseClick(f.w->btnAffichTabTools, Qt::LeftButton);
+    QTest::mouseClick(f.ui().btnAffichTabTools, Qt::LeftButton);
     f.w->show();
-    const QModelIndex cell = f.w->StringGrid1->model()->index(row, column);
-    f.w->StringGrid1->setCurrentIndex(cell);
-    f.w->StringGrid1->edit(cell);
-    QPointer<QLineEdit> editor = f.w->StringGrid1->findChild<QLineEdit *>();
+    const QModelIndex cell = f.ui().StringGrid1->model()->index(row, column);
+    f.ui().StringGrid1->setCurrentIndex(cell);
+    f.ui().StringGrid1->edit(cell);
+    QPointer<QLineEdit> editor = f.ui().StringGrid1->findChild<QLineEdit *>();
     QVERIFY(editor);
     editor->setText(text);
     QTest::keyClick(editor, Qt::Key_Return);
     QTRY_VERIFY(editor.isNull());
-    QTest::mouseClick(f.w->btnAffichTabFeuille, Qt::LeftButton);
+    QTest::mouseClick(f.ui().btnAffichTabFeuille, Qt::LeftButton);
 }
 void sendWith(WindowFixture &f, const QString &host, const QString &port)
 {
-    f.w->EditHost->setText(host);
-    f.w->EditPort->setText(port);
-    QTest::mouseClick(f.w->btnprintFeuille, Qt::LeftButton);
+    f.ui().EditHost->setText(host);
+    f.ui().EditPort->setText(port);
+    QTest::mouseClick(f.ui().btnprintFeuille, Qt::LeftButton);
 }
 void editDuration(WindowFixture &f, const QStringList &texts)
 {
-    QTest::mouseClick(f.w->btnClockSum, Qt::LeftButton);
+    QTest::mouseClick(f.ui().btnClockSum, Qt::LeftButton);
     f.dialogs.inputAnswers = {{true, texts}};
-    QTest::mouseClick(f.w->Chrono1Lbl, Qt::LeftButton);
+    QTest::mouseClick(f.ui().Chrono1Lbl, Qt::LeftButton);
 }
 }
 
@@ -88,10 +88,10 @@ private slots:
                              "[REMOTE]\nKeyOK=haut\nKeyPlus=\n[TEMPS]\nChrono1=12:00\nInChrono=oui\n[\nnimporte quoi\n");
                })
             << Action([](WindowFixture &f) {
-                   QCOMPARE(f.w->KeyOK(), 38);
-                   QCOMPARE(f.w->KeyPlus(), 37);
-                   QCOMPARE(f.w->Chrono1(), 0);
-                   QVERIFY(!f.w->btnClock->isChecked() && !f.w->btnClockSum->isChecked());
+                   QCOMPARE(f.session().settings().keyOK, 38);
+                   QCOMPARE(f.session().settings().keyPlus, 37);
+                   QCOMPARE(f.session().chrono(0), 0);
+                   QVERIFY(!f.ui().btnClock->isChecked() && !f.ui().btnClockSum->isChecked());
                })
             << "" << "--" << played;
         QTest::newRow("damaged backup")
@@ -119,7 +119,7 @@ private slots:
                    f.type(QStringLiteral("4\n"));
                    // The validation completed in memory: the turn passed, the next inning is there.
                    QCOMPARE(f.sheet(), QStringLiteral("(7,5) (3,4) (-,-)"));
-                   QVERIFY(f.w->Joueur1());
+                   QVERIFY(f.session().joueur1());
                    QDir(f.dir.path()).rmdir(QStringLiteral("FeuilleMatch.bin"));
                    f.type(QStringLiteral("9\n")); // player 1's run of the next inning, saved with the rest
                })
@@ -150,7 +150,7 @@ private slots:
             QCOMPARE(errors.size(), 1);
             QVERIFY2(errors.first().startsWith(message), qPrintable(errors.first()));
         }
-        QCOMPARE(f.w->lblSerie->text(), run);
+        QCOMPARE(f.ui().lblSerie->text(), run);
         QCOMPARE(f.sheet(), sheet);
         QCOMPARE(f.savedSheet(), sheet);
     }

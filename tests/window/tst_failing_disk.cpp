@@ -84,26 +84,26 @@ private:
 
 void editCell(WindowFixture &f, int row, int column, const QString &text)
 {
-    QTest::mouseClick(f.w->btnAffichTabTools, Qt::LeftButton);
+    QTest::mouseClick(f.ui().btnAffichTabTools, Qt::LeftButton);
     f.w->show();
-    const QModelIndex cell = f.w->StringGrid1->model()->index(row, column);
-    f.w->StringGrid1->setCurrentIndex(cell);
-    f.w->StringGrid1->edit(cell);
-    QPointer<QLineEdit> editor = f.w->StringGrid1->findChild<QLineEdit *>();
+    const QModelIndex cell = f.ui().StringGrid1->model()->index(row, column);
+    f.ui().StringGrid1->setCurrentIndex(cell);
+    f.ui().StringGrid1->edit(cell);
+    QPointer<QLineEdit> editor = f.ui().StringGrid1->findChild<QLineEdit *>();
     QVERIFY(editor);
     editor->setText(text);
     QTest::keyClick(editor, Qt::Key_Return);
     QTRY_VERIFY(editor.isNull());
-    QTest::mouseClick(f.w->btnAffichTabFeuille, Qt::LeftButton);
+    QTest::mouseClick(f.ui().btnAffichTabFeuille, Qt::LeftButton);
 }
 
 void deleteRow(WindowFixture &f, int row)
 {
-    QTest::mouseClick(f.w->btnAffichTabTools, Qt::LeftButton);
-    f.w->StringGrid1->setCurrentIndex(f.w->StringGrid1->model()->index(row, 1));
+    QTest::mouseClick(f.ui().btnAffichTabTools, Qt::LeftButton);
+    f.ui().StringGrid1->setCurrentIndex(f.ui().StringGrid1->model()->index(row, 1));
     f.dialogs.answers = {DlgButton::Yes};
-    QTest::mouseClick(f.w->btnDel, Qt::LeftButton);
-    QTest::mouseClick(f.w->btnAffichTabFeuille, Qt::LeftButton);
+    QTest::mouseClick(f.ui().btnDel, Qt::LeftButton);
+    QTest::mouseClick(f.ui().btnAffichTabFeuille, Qt::LeftButton);
 }
 
 QStringList errorsShown(const WindowFixture &f)
@@ -138,7 +138,7 @@ void playFailingMatch(WindowFixture &f, const FailingMatch &m)
     f.start();
     f.play({7, 5, 3});
     QCOMPARE(f.savedSheet(), QStringLiteral("(7,5) (3,-)"));
-    QVERIFY(f.w->lblSauvegarde->isHidden());
+    QVERIFY(f.ui().lblSauvegarde->isHidden());
 
     m.breakDisk();
     if (QTest::currentTestFailed())
@@ -153,9 +153,9 @@ void playFailingMatch(WindowFixture &f, const FailingMatch &m)
                                                 + errors.join(QStringLiteral(" | "))));
         QVERIFY2(errors.first().startsWith(QStringLiteral("Impossible de créer le fichier")),
                  qPrintable(errors.first()));
-        QVERIFY2(!f.w->lblSauvegarde->isHidden(), qPrintable(name));
-        QVERIFY2(f.w->lblSauvegarde->text().startsWith(QStringLiteral("Sauvegarde impossible : ") + m.reasonStart),
-                 qPrintable(f.w->lblSauvegarde->text()));
+        QVERIFY2(!f.ui().lblSauvegarde->isHidden(), qPrintable(name));
+        QVERIFY2(f.ui().lblSauvegarde->text().startsWith(QStringLiteral("Sauvegarde impossible : ") + m.reasonStart),
+                 qPrintable(f.ui().lblSauvegarde->text()));
     }
     QCOMPARE(f.sheet(), m.sheetDuring);
     QCOMPARE(f.savedSheet(), QStringLiteral("(7,5) (3,-)")); // the last good save, whole
@@ -164,7 +164,7 @@ void playFailingMatch(WindowFixture &f, const FailingMatch &m)
     const int errorsBefore = int(errorsShown(f).size());
     f.play({8});
     QCOMPARE(int(errorsShown(f).size()), errorsBefore);
-    QVERIFY(f.w->lblSauvegarde->isHidden());
+    QVERIFY(f.ui().lblSauvegarde->isHidden());
     QCOMPARE(f.savedSheet(), f.sheet());
     // Nothing left of the failed attempts but the files of the program.
     for (const QString &name : filesIn(f.dir.path()))
@@ -289,7 +289,7 @@ void tst_failing_disk::newMatch_historyCannotBeWritten_sheetKept()
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.first().contains(QStringLiteral("FeuilleMatch.txt")), qPrintable(errors.first()));
     QCOMPARE(f.sheet(), QStringLiteral("(7,5) (3,-)")); // not emptied
-    QVERIFY(!f.w->Joueur1());
+    QVERIFY(!f.session().joueur1());
     disk.unfill();
     f.dialogs.answers = {DlgButton::Yes};
     f.key(Qt::Key_F2);
@@ -305,8 +305,8 @@ void tst_failing_disk::newMatch_backupCannotBeWritten_matchStarts()
     WindowFixture f;
     f.start();
     f.play({7, 5, 3});
-    QTest::mouseClick(f.w->btnClockSum, Qt::LeftButton);
-    f.w->setChrono1(61000);
+    QTest::mouseClick(f.ui().btnClockSum, Qt::LeftButton);
+    f.session().setCumulativeTime(0, 61000);
     QVERIFY(QFile::remove(f.backup()));
     QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("FeuilleMatch.bin")));
     f.dialogs.answers = {DlgButton::Yes};
@@ -315,17 +315,17 @@ void tst_failing_disk::newMatch_backupCannotBeWritten_matchStarts()
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.first().startsWith(QStringLiteral("Impossible de créer le fichier")), qPrintable(errors.first()));
     QCOMPARE(f.sheet(), QStringLiteral("(-,-)"));
-    QVERIFY(f.w->Joueur1());
-    QCOMPARE(f.w->Chrono1(), 0);
-    QCOMPARE(f.w->Chrono1Lbl->text(), QStringLiteral("00:00"));
-    QCOMPARE(f.w->lblSauvegarde->text(), QStringLiteral("Sauvegarde impossible : un dossier porte ce nom"));
-    QVERIFY(!f.w->lblSauvegarde->isHidden());
+    QVERIFY(f.session().joueur1());
+    QCOMPARE(f.session().chrono(0), 0);
+    QCOMPARE(f.ui().Chrono1Lbl->text(), QStringLiteral("00:00"));
+    QCOMPARE(f.ui().lblSauvegarde->text(), QStringLiteral("Sauvegarde impossible : un dossier porte ce nom"));
+    QVERIFY(!f.ui().lblSauvegarde->isHidden());
     QFile history(f.path(QStringLiteral("FeuilleMatch.txt")));
     QVERIFY(history.open(QIODevice::ReadOnly));
     QVERIFY(history.readAll().contains("3\t\r\r\n"));
     QVERIFY(QDir(f.dir.path()).rmdir(QStringLiteral("FeuilleMatch.bin")));
     f.play({4});
-    QVERIFY(f.w->lblSauvegarde->isHidden());
+    QVERIFY(f.ui().lblSauvegarde->isHidden());
     QCOMPARE(f.savedSheet(), QStringLiteral("(4,-)"));
 }
 
@@ -424,19 +424,19 @@ void tst_failing_disk::documentsFolder_sharedUnusable_saysSoAtStart()
     env.sharedDocumentsDir = sharedPath;
     env.userDocumentsDir = user;
     f.w = std::make_unique<TMainFrm>(env);
-    QCOMPARE(f.w->BackupBin, user + QStringLiteral("/FeuilleMatch.bin"));
+    QCOMPARE(f.session().backupPath(), user + QStringLiteral("/FeuilleMatch.bin"));
     QCOMPARE(f.dialogs.count(), 1);
     QCOMPARE(f.dialogs.last()->kind, DlgKind::Warning);
     QVERIFY(f.dialogs.last()->text.startsWith(QStringLiteral("Le dossier partagé \"%1\"").arg(sharedPath)));
     QVERIFY(f.dialogs.last()->text.contains(user));
-    QVERIFY(QFile::exists(f.w->BackupBin));
+    QVERIFY(QFile::exists(f.session().backupPath()));
 
     // A shared folder that is fine is used silently.
     QVERIFY(file.remove());
     QVERIFY(QDir().mkpath(sharedPath));
     f.dialogs.shown.clear();
     f.w = std::make_unique<TMainFrm>(env);
-    QCOMPARE(f.w->BackupBin, sharedPath + QStringLiteral("/FeuilleMatch.bin"));
+    QCOMPARE(f.session().backupPath(), sharedPath + QStringLiteral("/FeuilleMatch.bin"));
     QCOMPARE(f.dialogs.count(), 0);
 }
 
@@ -528,7 +528,7 @@ void tst_failing_disk::saveNotice_fitsTheCentreColumn()
     f.w->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.w.get()));
     if (timing)
-        QTest::mouseClick(f.w->btnClock, Qt::LeftButton); // the lap time shows below the notice
+        QTest::mouseClick(f.ui().btnClock, Qt::LeftButton); // the lap time shows below the notice
     QVERIFY(QFile::remove(f.backup()));
     QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("FeuilleMatch.bin")));
     f.type(QStringLiteral("7\n"));
@@ -537,14 +537,14 @@ void tst_failing_disk::saveNotice_fitsTheCentreColumn()
     QApplication::processEvents();
 
     // Inside the centre column, above the lap-time block, and its text inside the label.
-    QWidget *fond = f.w->RectangleFondTab;
+    QWidget *fond = f.ui().RectangleFondTab;
     const QRect r = notice->geometry();
-    const QRect centre = f.w->LayoutCentre->geometry();
+    const QRect centre = f.ui().LayoutCentre->geometry();
     QVERIFY2(centre.contains(r), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
     // What shows of the lap-time block while timing is on, the innings count, the run panel.
-    for (QWidget *other : {static_cast<QWidget *>(f.w->LayoutImgChrono), static_cast<QWidget *>(f.w->lblChronoPoint),
-                           static_cast<QWidget *>(f.w->ReprisesLbl), static_cast<QWidget *>(f.w->RectangleSerieLbl)}) {
-        QCOMPARE(other->isVisible(), timing || (other != f.w->LayoutImgChrono && other != f.w->lblChronoPoint));
+    for (QWidget *other : {static_cast<QWidget *>(f.ui().LayoutImgChrono), static_cast<QWidget *>(f.ui().lblChronoPoint),
+                           static_cast<QWidget *>(f.ui().ReprisesLbl), static_cast<QWidget *>(f.ui().RectangleSerieLbl)}) {
+        QCOMPARE(other->isVisible(), timing || (other != f.ui().LayoutImgChrono && other != f.ui().lblChronoPoint));
         if (!other->isVisible())
             continue;
         const QRect o(other->mapTo(fond, QPoint(0, 0)), other->size());

@@ -116,7 +116,7 @@ class tst_window_clipping : public QObject {
         w.resize(size);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTRY_COMPARE(w.RectangleFondTab->height(), size.height() - 48);
+        QTRY_COMPARE(WindowUi(w).RectangleFondTab->height(), size.height() - 48);
     }
 
     static void setName(WindowFixture &f, TLabel *label, const QString &name)
@@ -139,19 +139,20 @@ class tst_window_clipping : public QObject {
     // its label as the label lays it out, and lies over no other text.
     static void checkEveryText(TMainFrm &w, const QString &scene)
     {
+        const WindowUi ui(w);
         // What lies over the columns: the run panel and its buttons.
         QList<QRect> over;
-        for (const QWidget *c : {static_cast<QWidget *>(w.RectangleSerieLbl), static_cast<QWidget *>(w.btnDec),
-                                 static_cast<QWidget *>(w.btnAdd), static_cast<QWidget *>(w.btnSetSerie)})
+        for (const QWidget *c : {static_cast<QWidget *>(ui.RectangleSerieLbl), static_cast<QWidget *>(ui.btnDec),
+                                 static_cast<QWidget *>(ui.btnAdd), static_cast<QWidget *>(ui.btnSetSerie)})
             over << QRect(c->mapTo(&w, QPoint(0, 0)), c->size());
         QList<const QLabel *> shown;
-        for (const QLabel *l : w.TabAffichage->findChildren<QLabel *>()) {
+        for (const QLabel *l : ui.TabAffichage->findChildren<QLabel *>()) {
             if (!l->isVisibleTo(&w) || l->text().isEmpty())
                 continue;
             shown << l;
             const QString where = scene + QStringLiteral(": ") + describe(l, &w);
             QVERIFY2(visibleRect(l, &w).contains(inkBox(l, &w)), qPrintable(where));
-            if (l != w.lblSerie)
+            if (l != ui.lblSerie)
                 for (const QRect &r : over)
                     QVERIFY2(!r.intersects(inkBox(l, &w)), qPrintable(where + QStringLiteral(", under the run panel")));
             QString why;
@@ -190,13 +191,14 @@ private slots:
                       "TempsCoup=40\r\nAlerteCoup=10\r\nProlongations=2\r\nSon=0\r\n");
         }
         TMainFrm &w = f.start();
+        const WindowUi ui(w);
         showAt(w, window);
-        setName(f, w.Nom1Lbl, LongName1);
-        setName(f, w.Nom2Lbl, LongName2);
-        w.setChrono1(3599000);
-        w.setChrono2(3599000);
+        setName(f, ui.Nom1Lbl, LongName1);
+        setName(f, ui.Nom2Lbl, LongName2);
+        w.session().setCumulativeTime(0, 3599000);
+        w.session().setCumulativeTime(1, 3599000);
         f.type(QStringLiteral("*")); // the lap and the shot clock run
-        QVERIFY(!w.Serie->PausedChrono());
+        QVERIFY(!w.session().run().PausedChrono());
         const QString size = QStringLiteral("%1x%2").arg(window.width()).arg(window.height());
         const auto step = [&](const char *name) {
             look(w, size + QStringLiteral("-match-") + QLatin1String(name));
@@ -243,13 +245,13 @@ private slots:
         QCOMPARE(notice->text(), QStringLiteral("Série impossible : reste 8"));
         step("equalizing-refused-run");
         f.type(QStringLiteral("\b1\n"));
-        QVERIFY(w.matchState().finished());
+        QVERIFY(w.session().matchState().finished());
         step("banner");
         f.type(QStringLiteral("1"));
         QCOMPARE(notice->text(), QStringLiteral("Match terminé"));
         step("banner-match-over");
         f.type(QStringLiteral("\b\b8\n")); // the equalizing run taken back, then a draw
-        QCOMPARE(w.matchState().winner, -1);
+        QCOMPARE(w.session().matchState().winner, -1);
         step("banner-draw");
     }
 
@@ -269,27 +271,28 @@ private slots:
             ini.write("[CLUB]\r\nServeur=127.0.0.1\r\nPort=9\r\nTable=Billard 1\r\nDirect=1\r\n");
         }
         TMainFrm &w = f.start();
+        const WindowUi ui(w);
         showAt(w, window);
-        QVERIFY(!w.lblDirect->isHidden());
+        QVERIFY(!ui.lblDirect->isHidden());
         const QString size = QStringLiteral("%1x%2").arg(window.width()).arg(window.height());
         for (const QString &text : {QStringLiteral("● En direct"), QStringLiteral("● Connexion…"),
                                     QStringLiteral("● Hors ligne"), QStringLiteral("● Direct refusé")}) {
-            w.lblDirect->setText(text);
-            w.HeaderToolBar->layout()->activate();
+            ui.lblDirect->setText(text);
+            ui.HeaderToolBar->layout()->activate();
             QList<const QWidget *> pieces;
-            for (const QWidget *c : w.HeaderToolBar->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            for (const QWidget *c : ui.HeaderToolBar->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
                 if (c->isVisibleTo(&w))
                     pieces << c;
             QVERIFY(pieces.size() >= 7);
             for (int i = 0; i < pieces.size(); ++i) {
-                QVERIFY2(w.HeaderToolBar->rect().contains(pieces[i]->geometry()), qPrintable(pieces[i]->objectName()));
+                QVERIFY2(ui.HeaderToolBar->rect().contains(pieces[i]->geometry()), qPrintable(pieces[i]->objectName()));
                 for (int j = i + 1; j < pieces.size(); ++j)
                     QVERIFY2(!pieces[i]->geometry().intersects(pieces[j]->geometry()),
                              qPrintable(QStringLiteral("%1: %2 over %3").arg(text, pieces[i]->objectName(),
                                                                                pieces[j]->objectName())));
             }
             QString why;
-            QVERIFY2(textFitsItsLabel(w.lblDirect, &why), qPrintable(text + QStringLiteral(": ") + why));
+            QVERIFY2(textFitsItsLabel(ui.lblDirect, &why), qPrintable(text + QStringLiteral(": ") + why));
         }
         look(w, size + QStringLiteral("-header"));
     }
@@ -313,30 +316,31 @@ private slots:
         if (longTexts) // 1234 innings of 81 and 7: a five-digit total, a four-digit count
             saveBackup(f.backup(), 1234, 81, 7);
         TMainFrm &w = f.start();
+        const WindowUi ui(w);
         showAt(w, window);
-        QTest::mouseClick(w.btnClockSum, Qt::LeftButton); // every time label shown
-        QTest::mouseClick(w.AutresStatsLbl, Qt::LeftButton); // and the general average
+        QTest::mouseClick(ui.btnClockSum, Qt::LeftButton); // every time label shown
+        QTest::mouseClick(ui.AutresStatsLbl, Qt::LeftButton); // and the general average
         if (longTexts) {
-            setName(f, w.Nom1Lbl, LongName1);
-            setName(f, w.Nom2Lbl, LongName2);
-            w.setChrono1(59999000);
-            w.setChrono2(59999000);
+            setName(f, ui.Nom1Lbl, LongName1);
+            setName(f, ui.Nom2Lbl, LongName2);
+            w.session().setCumulativeTime(0, 59999000);
+            w.session().setCumulativeTime(1, 59999000);
             f.type(QStringLiteral("99999")); // the run being typed
             f.key(Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*")); // the lap runs
             f.clockMs += 59999000;
-            w.Serie->ShowChrono();
-            QCOMPARE(w.ReprisesLbl->text(), QStringLiteral("1234"));
-            QCOMPARE(w.Total1Lbl->text(), QStringLiteral("99954"));
-            QCOMPARE(w.lblChronoPoint->text(), QStringLiteral("999:59"));
-            QCOMPARE(w.Chrono2Lbl->text(), QStringLiteral("999:59"));
-            QCOMPARE(w.lblSerie->text(), QStringLiteral("99999"));
+            w.session().tickLap();
+            QCOMPARE(ui.ReprisesLbl->text(), QStringLiteral("1234"));
+            QCOMPARE(ui.Total1Lbl->text(), QStringLiteral("99954"));
+            QCOMPARE(ui.lblChronoPoint->text(), QStringLiteral("999:59"));
+            QCOMPARE(ui.Chrono2Lbl->text(), QStringLiteral("999:59"));
+            QCOMPARE(ui.lblSerie->text(), QStringLiteral("99999"));
         }
         look(w, QStringLiteral("%1x%2-%3").arg(window.width()).arg(window.height())
                     .arg(longTexts ? QStringLiteral("long") : QStringLiteral("start")));
 
-        const ScoreLayout::Sizes s = ScoreLayout::compute(w.RectangleFondTab->width(), w.RectangleFondTab->height());
+        const ScoreLayout::Sizes s = ScoreLayout::compute(ui.RectangleFondTab->width(), ui.RectangleFondTab->height());
         int checked = 0;
-        for (TLabel *l : w.TabAffichage->findChildren<TLabel *>()) {
+        for (TLabel *l : ui.TabAffichage->findChildren<TLabel *>()) {
             if (!l->isVisibleTo(&w) || l->text().isEmpty())
                 continue;
             ++checked;
@@ -349,13 +353,13 @@ private slots:
         // innings, run; at start the totals, runs and general average are empty.
         QCOMPARE(checked, longTexts ? 14 : 9);
         if (!longTexts) {
-            for (TLabel *l : {w.Nom1Lbl, w.Nom2Lbl, w.Moyenne2Lbl})
+            for (TLabel *l : {ui.Nom1Lbl, ui.Nom2Lbl, ui.Moyenne2Lbl})
                 QCOMPARE(l->font().pixelSize(), s.F);
-            for (TLabel *l : {w.Total1Lbl, w.ReprisesLbl})
+            for (TLabel *l : {ui.Total1Lbl, ui.ReprisesLbl})
                 QCOMPARE(l->font().pixelSize(), s.E);
         } else {
-            QVERIFY(w.Nom1Lbl->font().pixelSize() < s.F);
-            QVERIFY(w.Nom2Lbl->font().pixelSize() < s.F);
+            QVERIFY(ui.Nom1Lbl->font().pixelSize() < s.F);
+            QVERIFY(ui.Nom2Lbl->font().pixelSize() < s.F);
         }
     }
 
@@ -363,17 +367,18 @@ private slots:
     {
         WindowFixture f;
         TMainFrm &w = f.start();
+        const WindowUi ui(w);
         showAt(w, QSize(1920, 1080));
-        QTest::mouseClick(w.btnClock, Qt::LeftButton);
+        QTest::mouseClick(ui.btnClock, Qt::LeftButton);
         // D = 129 is taller than the timer block's design height 103.
-        QCOMPARE(w.lblChronoPoint->height(), 129);
-        QCOMPARE(w.LayoutChrono->height(), 103);
-        QCOMPARE(w.lblChronoPoint->parentWidget(), static_cast<QWidget *>(w.RectangleFondTab));
-        QCOMPARE(w.lblChronoPoint->mapTo(&w, QPoint(0, 0)), w.LayoutChrono->mapTo(&w, QPoint(0, 38)));
-        QCOMPARE(w.lblChronoPoint->width(), w.LayoutCentre->width());
+        QCOMPARE(ui.lblChronoPoint->height(), 129);
+        QCOMPARE(ui.LayoutChrono->height(), 103);
+        QCOMPARE(ui.lblChronoPoint->parentWidget(), static_cast<QWidget *>(ui.RectangleFondTab));
+        QCOMPARE(ui.lblChronoPoint->mapTo(&w, QPoint(0, 0)), ui.LayoutChrono->mapTo(&w, QPoint(0, 38)));
+        QCOMPARE(ui.lblChronoPoint->width(), ui.LayoutCentre->width());
         // Still the label that takes the click, under the innings count drawn over it.
         f.dialogs.answers = {DlgButton::Cancel};
-        QTest::mouseClick(w.lblChronoPoint, Qt::LeftButton, {}, QPoint(w.lblChronoPoint->width() / 2, 100));
+        QTest::mouseClick(ui.lblChronoPoint, Qt::LeftButton, {}, QPoint(ui.lblChronoPoint->width() / 2, 100));
         QCOMPARE(f.dialogs.count(), 1);
         QCOMPARE(f.dialogs.last()->text, QStringLiteral("Remettre à zéro le chrono en cours"));
     }
@@ -382,19 +387,20 @@ private slots:
     {
         WindowFixture f;
         TMainFrm &w = f.start();
+        const WindowUi ui(w);
         showAt(w, QSize(1024, 768));
         const QString name = QStringLiteral("Anne-Charlotte ").repeated(12) + QStringLiteral("Fin");
-        setName(f, w.Nom2Lbl, name);
+        setName(f, ui.Nom2Lbl, name);
         look(w, QStringLiteral("1024x768-absurd-name"));
-        const ScoreLayout::Sizes s = ScoreLayout::compute(w.RectangleFondTab->width(), w.RectangleFondTab->height());
-        QCOMPARE(w.Nom2Lbl->font().pixelSize(), s.F / 5); // as small as a name gets
-        const QRect box = textBox(w.Nom2Lbl, &w), seen = visibleRect(w.Nom2Lbl, &w);
-        QVERIFY2(box.left() >= seen.left() && box.left() < seen.left() + 10, qPrintable(describe(w.Nom2Lbl, &w)));
+        const ScoreLayout::Sizes s = ScoreLayout::compute(ui.RectangleFondTab->width(), ui.RectangleFondTab->height());
+        QCOMPARE(ui.Nom2Lbl->font().pixelSize(), s.F / 5); // as small as a name gets
+        const QRect box = textBox(ui.Nom2Lbl, &w), seen = visibleRect(ui.Nom2Lbl, &w);
+        QVERIFY2(box.left() >= seen.left() && box.left() < seen.left() + 10, qPrintable(describe(ui.Nom2Lbl, &w)));
         // A name that fits again is right-aligned again, at the largest size.
-        setName(f, w.Nom2Lbl, QStringLiteral("Zoé"));
+        setName(f, ui.Nom2Lbl, QStringLiteral("Zoé"));
         w.grab();
-        QCOMPARE(w.Nom2Lbl->font().pixelSize(), s.F);
-        QVERIFY(w.Nom2Lbl->alignment() & Qt::AlignRight);
+        QCOMPARE(ui.Nom2Lbl->font().pixelSize(), s.F);
+        QVERIFY(ui.Nom2Lbl->alignment() & Qt::AlignRight);
     }
 };
 

@@ -12,17 +12,17 @@ class tst_window_flow : public QObject {
 
     void toUtilities(WindowFixture &f)
     {
-        QTest::mouseClick(f.w->btnAffichTabTools, Qt::LeftButton);
-        QCOMPARE(f.w->TabControl1->currentWidget(), f.w->TabUtils);
+        QTest::mouseClick(f.ui().btnAffichTabTools, Qt::LeftButton);
+        QCOMPARE(f.ui().TabControl1->currentWidget(), f.ui().TabUtils);
     }
     void toScoreboard(WindowFixture &f)
     {
-        QTest::mouseClick(f.w->btnAffichTabFeuille, Qt::LeftButton);
-        QCOMPARE(f.w->TabControl1->currentWidget(), f.w->TabAffichage);
+        QTest::mouseClick(f.ui().btnAffichTabFeuille, Qt::LeftButton);
+        QCOMPARE(f.ui().TabControl1->currentWidget(), f.ui().TabAffichage);
     }
     void selectRow(WindowFixture &f, int row)
     {
-        f.w->StringGrid1->setCurrentIndex(f.w->StringGrid1->model()->index(row, 1));
+        f.ui().StringGrid1->setCurrentIndex(f.ui().StringGrid1->model()->index(row, 1));
     }
 
 private slots:
@@ -31,12 +31,12 @@ private slots:
         WindowFixture f;
         f.start();
         QCOMPARE(f.sheet(), QStringLiteral("(-,-)"));
-        QCOMPARE(f.w->backupWrites(), 1);
+        QCOMPARE(f.session().backupWrites(), 1);
         QCOMPARE(f.savedSheet(), QStringLiteral("(-,-)"));
-        QVERIFY(f.w->Joueur1());
+        QVERIFY(f.session().joueur1());
         QVERIFY(!QFile::exists(f.path(QStringLiteral("FeuilleMatch.txt"))));
         QCOMPARE(f.dialogs.count(), 0);
-        QCOMPARE(f.w->lblSerie->text(), QStringLiteral("--"));
+        QCOMPARE(f.ui().lblSerie->text(), QStringLiteral("--"));
     }
 
     void startUp_removesTemporaryFilesLeftByACrash()
@@ -63,9 +63,9 @@ private slots:
         f.play({7, 5, 3});
         f.restart();
         QCOMPARE(f.sheet(), QStringLiteral("(7,5) (3,-)"));
-        QCOMPARE(f.w->backupWrites(), 0);
-        QVERIFY(!f.w->Joueur1());
-        QCOMPARE(f.w->Feuille->recNo(), 2);
+        QCOMPARE(f.session().backupWrites(), 0);
+        QVERIFY(!f.session().joueur1());
+        QCOMPARE(f.session().sheet().recNo(), 2);
     }
 
     void keys_changeTheSheet_data()
@@ -91,34 +91,35 @@ private slots:
         QFETCH(bool, joueur1);
         WindowFixture f;
         f.start();
-        const int before = f.w->backupWrites();
+        const int before = f.session().backupWrites();
         f.type(keys);
         QCOMPARE(f.sheet(), sheet);
         QCOMPARE(f.savedSheet(), sheet);
-        QCOMPARE(f.w->backupWrites() - before, writes);
-        QCOMPARE(f.w->Joueur1(), joueur1);
-        QCOMPARE(f.w->Feuille->recNo(), f.w->Feuille->recordCount());
+        QCOMPARE(f.session().backupWrites() - before, writes);
+        QCOMPARE(f.session().joueur1(), joueur1);
+        QCOMPARE(f.session().sheet().recNo(), f.session().sheet().recordCount());
     }
 
     void turnDisplay_followsThePlayer()
     {
         WindowFixture f;
         TMainFrm &w = f.start();
-        QCOMPARE(w.Rectangle1->fill(), 0xFFF4EDEDu);
-        QVERIFY(w.Rectangle1->strokeSolid());
-        QCOMPARE(w.Rectangle2->fill(), 0xFF23221Du);
-        QVERIFY(!w.Rectangle2->strokeSolid());
-        QCOMPARE(w.Nom1Lbl->fontColor(), 0xFF000000u);
-        QCOMPARE(w.Nom2Lbl->fontColor(), 0xFFE5E54Fu);
+        const WindowUi ui(w);
+        QCOMPARE(ui.Rectangle1->fill(), 0xFFF4EDEDu);
+        QVERIFY(ui.Rectangle1->strokeSolid());
+        QCOMPARE(ui.Rectangle2->fill(), 0xFF23221Du);
+        QVERIFY(!ui.Rectangle2->strokeSolid());
+        QCOMPARE(ui.Nom1Lbl->fontColor(), 0xFF000000u);
+        QCOMPARE(ui.Nom2Lbl->fontColor(), 0xFFE5E54Fu);
         f.play({4});
-        QCOMPARE(w.Rectangle1->fill(), 0xFF23221Du);
-        QVERIFY(!w.Rectangle1->strokeSolid());
-        QCOMPARE(w.Rectangle2->fill(), 0xFFE5E54Fu);
-        QCOMPARE(w.RectangleSerieLbl->fill(), 0xFFE5E54Fu);
-        QCOMPARE(w.Total1Lbl->fontColor(), 0xFFF4EDEDu);
-        QCOMPARE(w.Chrono2Lbl->fontColor(), 0xFF000000u);
-        QCOMPARE(w.Moyenne1Lbl->fontColor(), 0xFFF4EDEDu);
-        QCOMPARE(w.Serie2Lbl->fontColor(), 0xFFE5E54Fu);
+        QCOMPARE(ui.Rectangle1->fill(), 0xFF23221Du);
+        QVERIFY(!ui.Rectangle1->strokeSolid());
+        QCOMPARE(ui.Rectangle2->fill(), 0xFFE5E54Fu);
+        QCOMPARE(ui.RectangleSerieLbl->fill(), 0xFFE5E54Fu);
+        QCOMPARE(ui.Total1Lbl->fontColor(), 0xFFF4EDEDu);
+        QCOMPARE(ui.Chrono2Lbl->fontColor(), 0xFF000000u);
+        QCOMPARE(ui.Moyenne1Lbl->fontColor(), 0xFFF4EDEDu);
+        QCOMPARE(ui.Serie2Lbl->fontColor(), 0xFFE5E54Fu);
     }
 
     void newMatch_data()
@@ -132,8 +133,9 @@ private slots:
         QFETCH(bool, yes);
         WindowFixture f;
         TMainFrm &w = f.start();
+        const WindowUi ui(w);
         f.play({7, 5});
-        w.setChrono1(12000);
+        w.session().setCumulativeTime(0, 12000);
         f.type(QStringLiteral("3"));
         f.dialogs.answers = {yes ? DlgButton::Yes : DlgButton::No};
         f.key(Qt::Key_F2);
@@ -145,17 +147,17 @@ private slots:
         const QString history = f.path(QStringLiteral("FeuilleMatch.txt"));
         if (!yes) {
             QCOMPARE(f.sheet(), QStringLiteral("(7,5) (-,-)"));
-            QCOMPARE(w.lblSerie->text(), QStringLiteral("3"));
+            QCOMPARE(ui.lblSerie->text(), QStringLiteral("3"));
             QVERIFY(!QFile::exists(history));
             return;
         }
         QCOMPARE(f.sheet(), QStringLiteral("(-,-)"));
         QCOMPARE(f.savedSheet(), QStringLiteral("(-,-)"));
-        QCOMPARE(w.lblSerie->text(), QStringLiteral("--"));
-        QCOMPARE(w.Chrono1(), 0);
-        QCOMPARE(w.Chrono1Lbl->text(), QStringLiteral("00:00"));
-        QCOMPARE(w.Chrono2Lbl->text(), QStringLiteral("00:00"));
-        QVERIFY(w.Joueur1());
+        QCOMPARE(ui.lblSerie->text(), QStringLiteral("--"));
+        QCOMPARE(w.session().chrono(0), 0);
+        QCOMPARE(ui.Chrono1Lbl->text(), QStringLiteral("00:00"));
+        QCOMPARE(ui.Chrono2Lbl->text(), QStringLiteral("00:00"));
+        QVERIFY(w.session().joueur1());
         QFile h(history);
         QVERIFY(h.open(QIODevice::ReadOnly));
         QCOMPARE(h.readAll(), QByteArray("Joueur 1\tJoueur 2\t05/03/2016 14:05\r\r\n7\t5\r\r\n\t\r\r\n"));
@@ -175,7 +177,7 @@ private slots:
         QVERIFY2(f.dialogs.last()->text.startsWith(QStringLiteral("Impossible d'ouvrir le fichier")),
                  qPrintable(f.dialogs.last()->text));
         QCOMPARE(f.sheet(), QStringLiteral("(7,-)"));
-        QVERIFY(!f.w->Joueur1());
+        QVERIFY(!f.session().joueur1());
     }
 
     void deleteInning_asksWithItsNumber()
@@ -184,15 +186,15 @@ private slots:
         f.start();
         f.play({1, 2, 3, 4, 5, 6, 7});
         toUtilities(f);
-        QCOMPARE(f.w->Feuille->recNo(), 1);
+        QCOMPARE(f.session().sheet().recNo(), 1);
         selectRow(f, 2);
-        QCOMPARE(f.w->Feuille->recNo(), 3);
+        QCOMPARE(f.session().sheet().recNo(), 3);
         f.dialogs.answers = {DlgButton::No, DlgButton::Yes};
-        QTest::mouseClick(f.w->btnDel, Qt::LeftButton);
+        QTest::mouseClick(f.ui().btnDel, Qt::LeftButton);
         QCOMPARE(f.dialogs.last()->text, QStringLiteral("Supprimer la reprise 3 ?"));
         QVERIFY(f.dialogs.last()->defaultButton == DlgButton::No);
         QCOMPARE(f.sheet(), QStringLiteral("(1,2) (3,4) (5,6) (7,-)"));
-        QTest::mouseClick(f.w->btnDel, Qt::LeftButton);
+        QTest::mouseClick(f.ui().btnDel, Qt::LeftButton);
         QCOMPARE(f.sheet(), QStringLiteral("(1,2) (3,4) (7,-)"));
         QCOMPARE(f.savedSheet(), QStringLiteral("(1,2) (3,4) (7,-)"));
     }
@@ -205,14 +207,14 @@ private slots:
         toUtilities(f);
         selectRow(f, 1);
         f.dialogs.answers = {DlgButton::Yes};
-        QTest::mouseClick(f.w->btnDel, Qt::LeftButton);
+        QTest::mouseClick(f.ui().btnDel, Qt::LeftButton);
         QCOMPARE(f.sheet(), QStringLiteral("(7,5)"));
-        QVERIFY(!f.w->Joueur1()); // unchanged until the scoreboard shows again
+        QVERIFY(!f.session().joueur1()); // unchanged until the scoreboard shows again
         toScoreboard(f);
-        QVERIFY(!f.w->Joueur1());
+        QVERIFY(!f.session().joueur1());
         f.play({4});
         QCOMPARE(f.sheet(), QStringLiteral("(7,4) (-,-)"));
-        QVERIFY(f.w->Joueur1());
+        QVERIFY(f.session().joueur1());
     }
 
     void deleteOnlyRow_thenValidation_createsTheRow()
@@ -221,13 +223,13 @@ private slots:
         f.start();
         toUtilities(f);
         f.dialogs.answers = {DlgButton::Yes};
-        QTest::mouseClick(f.w->btnDel, Qt::LeftButton);
-        QCOMPARE(f.w->Feuille->recordCount(), 0);
+        QTest::mouseClick(f.ui().btnDel, Qt::LeftButton);
+        QCOMPARE(f.session().sheet().recordCount(), 0);
         const int shown = f.dialogs.count();
-        QTest::mouseClick(f.w->btnDel, Qt::LeftButton); // nothing to ask on an empty sheet
+        QTest::mouseClick(f.ui().btnDel, Qt::LeftButton); // nothing to ask on an empty sheet
         QCOMPARE(f.dialogs.count(), shown);
         toScoreboard(f);
-        QVERIFY(f.w->Joueur1());
+        QVERIFY(f.session().joueur1());
         f.play({6});
         QCOMPARE(f.sheet(), QStringLiteral("(6,-)"));
         QCOMPARE(f.savedSheet(), QStringLiteral("(6,-)"));
@@ -238,14 +240,14 @@ private slots:
         WindowFixture f;
         f.start();
         f.dialogs.inputAnswers = {{true, {QString()}}, {false, {QStringLiteral("Ignoré")}}};
-        QTest::mouseClick(f.w->Nom2Lbl, Qt::LeftButton);
+        QTest::mouseClick(f.ui().Nom2Lbl, Qt::LeftButton);
         QVERIFY(f.dialogs.last()->isInput);
         QCOMPARE(f.dialogs.last()->text, QStringLiteral("Saisir le nom du joueur"));
         QCOMPARE(f.dialogs.last()->prompts, QStringList{QStringLiteral("Nom :")});
         QCOMPARE(f.dialogs.last()->values, QStringList{QStringLiteral("Joueur 2")});
-        QCOMPARE(f.w->Nom2Lbl->text(), QString());
-        QTest::mouseClick(f.w->Nom1Lbl, Qt::LeftButton);
-        QCOMPARE(f.w->Nom1Lbl->text(), QStringLiteral("Joueur 1"));
+        QCOMPARE(f.ui().Nom2Lbl->text(), QString());
+        QTest::mouseClick(f.ui().Nom1Lbl, Qt::LeftButton);
+        QCOMPARE(f.ui().Nom1Lbl->text(), QStringLiteral("Joueur 1"));
     }
 
     void f3_swapsNamesOnlyInTheFirstInning_data()
@@ -265,8 +267,8 @@ private slots:
         f.type(keys);
         const QString sheet = f.sheet();
         f.key(Qt::Key_F3);
-        QCOMPARE(f.w->Nom1Lbl->text(), swapped ? QStringLiteral("Joueur 2") : QStringLiteral("Joueur 1"));
-        QCOMPARE(f.w->Nom2Lbl->text(), swapped ? QStringLiteral("Joueur 1") : QStringLiteral("Joueur 2"));
+        QCOMPARE(f.ui().Nom1Lbl->text(), swapped ? QStringLiteral("Joueur 2") : QStringLiteral("Joueur 1"));
+        QCOMPARE(f.ui().Nom2Lbl->text(), swapped ? QStringLiteral("Joueur 1") : QStringLiteral("Joueur 2"));
         QCOMPARE(f.sheet(), sheet);
     }
 
@@ -313,8 +315,8 @@ private slots:
         QCOMPARE(f.dialogs.last()->kind, DlgKind::Error);
         QVERIFY(f.dialogs.last()->text.contains(f.backup()));
         QCOMPARE(f.sheet(), QStringLiteral("(7,5) (9,-)"));
-        QVERIFY(!f.w->Joueur1()); // the failed save ended nothing but itself: the turn passed
-        QCOMPARE(f.w->Total1Lbl->text(), QStringLiteral("16"));
+        QVERIFY(!f.session().joueur1()); // the failed save ended nothing but itself: the turn passed
+        QCOMPARE(f.ui().Total1Lbl->text(), QStringLiteral("16"));
         QVERIFY(QDir(f.dir.path()).rmdir(QStringLiteral("FeuilleMatch.bin")));
         f.play({4});
         QCOMPARE(f.sheet(), QStringLiteral("(7,5) (9,4) (-,-)"));

@@ -86,9 +86,9 @@ private slots:
         WindowFixture f;
         f.start();
         send(f, events);
-        QCOMPARE(f.w->lblSerie->text(), run);
+        QCOMPARE(f.ui().lblSerie->text(), run);
         QCOMPARE(f.sheet(), sheet);
-        QVERIFY(!f.w->IsKeyDown);
+        QVERIFY(f.nextKeyActs()); // no key is taken for still held
     }
 
     void f2_asks_f3_swaps()
@@ -99,20 +99,21 @@ private slots:
         QCOMPARE(f.dialogs.count(), 1);
         QCOMPARE(f.dialogs.last()->text, QStringLiteral("Effacer les données actuelles ?"));
         f.key(Qt::Key_F3);
-        QCOMPARE(f.w->Nom1Lbl->text(), QStringLiteral("Joueur 2"));
+        QCOMPARE(f.ui().Nom1Lbl->text(), QStringLiteral("Joueur 2"));
     }
 
     void utilitiesPage_ignoresKeys()
     {
         WindowFixture f;
         f.start();
-        QTest::mouseClick(f.w->btnAffichTabTools, Qt::LeftButton);
+        QTest::mouseClick(f.ui().btnAffichTabTools, Qt::LeftButton);
         f.type(QStringLiteral("7\n"));
         f.key(Qt::Key_F2);
         QCOMPARE(f.dialogs.count(), 0);
         QCOMPARE(f.sheet(), QStringLiteral("(-,-)"));
-        QCOMPARE(f.w->lblSerie->text(), QStringLiteral("--"));
-        QVERIFY(!f.w->IsKeyDown);
+        QCOMPARE(f.ui().lblSerie->text(), QStringLiteral("--"));
+        QTest::mouseClick(f.ui().btnAffichTabFeuille, Qt::LeftButton);
+        QVERIFY(f.nextKeyActs()); // the keys of the utilities page left no key held
     }
 
     // A key held for about a second as an X server without detectable auto-repeat sends
@@ -177,9 +178,9 @@ private slots:
             }
             qDeleteAll(events);
         }
-        QTEST(f.w->lblSerie->text(), "run");
+        QTEST(f.ui().lblSerie->text(), "run");
         QTEST(f.sheet(), "sheet");
-        QVERIFY(!f.w->IsKeyDown);
+        QVERIFY(f.nextKeyActs());
     }
 
     // Timestamps pair a release only with a press of the same key.
@@ -198,7 +199,7 @@ private slots:
         send(QEvent::KeyRelease, Qt::Key_6, "6", 15, 1300);
         send(QEvent::KeyPress, Qt::Key_6, "6", 15, 1301);
         send(QEvent::KeyRelease, Qt::Key_6, "6", 15, 1400);
-        QCOMPARE(f.w->lblSerie->text(), QStringLiteral("566"));
+        QCOMPARE(f.ui().lblSerie->text(), QStringLiteral("566"));
     }
 
     // A question that closes on the press of Enter leaves Enter held: what it then repeats
@@ -218,7 +219,7 @@ private slots:
             QApplication::sendEvent(f.w.get(), &repeat);
         }
         QCOMPARE(f.sheet(), QStringLiteral("(-,-)"));
-        QCOMPARE(f.w->lblSerie->text(), QStringLiteral("7"));
+        QCOMPARE(f.ui().lblSerie->text(), QStringLiteral("7"));
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, 36, 0, 0, QStringLiteral("\r"));
         release.setTimestamp(3010);
         QApplication::sendEvent(f.w.get(), &release);
@@ -249,7 +250,7 @@ private slots:
         }
         // Each validation writes one entry: count the entries of the sheet.
         int entries = 0;
-        for (const InningRow &r : f.w->Feuille->rows())
+        for (const InningRow &r : f.session().sheet().rows())
             entries += (r.pts[0] ? 1 : 0) + (r.pts[1] ? 1 : 0);
         QCOMPARE(entries, validations);
     }
@@ -274,45 +275,46 @@ private slots:
         QFETCH(QString, run);
         WindowFixture f;
         f.start();
-        f.w->setKeyOK(quint16(keyOK));
-        f.w->setKeyPlus(quint16(keyPlus));
+        f.session().setKeyCode(RemoteKey::OK, quint16(keyOK));
+        f.session().setKeyCode(RemoteKey::Plus, quint16(keyPlus));
         for (int i = 0; i < 3; ++i)
             f.key(pressed); // all at the same time of day
         QCOMPARE(f.sheet(), sheet);
-        QCOMPARE(f.w->lblSerie->text(), run);
+        QCOMPARE(f.ui().lblSerie->text(), run);
     }
 
     void remote_captureAndAssign()
     {
         WindowFixture f;
         TMainFrm &w = f.start();
-        QTest::mouseClick(w.btnAffichTabTools, Qt::LeftButton);
-        w.RadioOK->setChecked(true);
-        QTest::keyClick(w.RadioOK, Qt::Key_Up);
-        QCOMPARE(w.lblKeyTest->text(), QStringLiteral("38"));
-        QCOMPARE(w.lblKeyTest->tag(), 38);
-        QCOMPARE(w.ColorAnimation1->state(), QAbstractAnimation::Running);
-        QTRY_COMPARE(w.RectTestRemote->fill(), 0xFFF5DEB3u);
-        w.ColorAnimation1->stop();
-        QTest::keyClick(w.RadioOK, Qt::Key_A, Qt::NoModifier);
-        QCOMPARE(w.lblKeyTest->text(), QStringLiteral("0"));
-        QCOMPARE(w.ColorAnimation1->state(), QAbstractAnimation::Stopped);
-        QVERIFY(w.RadioOK->isChecked());
-        QTest::mouseClick(w.btnAffecteRemote, Qt::LeftButton);
+        const WindowUi ui(w);
+        QTest::mouseClick(ui.btnAffichTabTools, Qt::LeftButton);
+        ui.RadioOK->setChecked(true);
+        QTest::keyClick(ui.RadioOK, Qt::Key_Up);
+        QCOMPARE(ui.lblKeyTest->text(), QStringLiteral("38"));
+        QCOMPARE(ui.lblKeyTest->tag(), 38);
+        QCOMPARE(ui.ColorAnimation1->state(), QAbstractAnimation::Running);
+        QTRY_COMPARE(ui.RectTestRemote->fill(), 0xFFF5DEB3u);
+        ui.ColorAnimation1->stop();
+        QTest::keyClick(ui.RadioOK, Qt::Key_A, Qt::NoModifier);
+        QCOMPARE(ui.lblKeyTest->text(), QStringLiteral("0"));
+        QCOMPARE(ui.ColorAnimation1->state(), QAbstractAnimation::Stopped);
+        QVERIFY(ui.RadioOK->isChecked());
+        QTest::mouseClick(ui.btnAffecteRemote, Qt::LeftButton);
         QCOMPARE(f.dialogs.last()->text,
                  QStringLiteral("Vous devez sélectionner une action et une touche de code non nul sur la télécommande"));
         QVERIFY(!QFile::exists(f.path(QStringLiteral("FeuilleMatch.ini"))));
 
-        QTest::keyClick(w.RadioOK, Qt::Key_PageDown);
-        QTest::mouseClick(w.btnAffecteRemote, Qt::LeftButton);
-        QCOMPARE(w.KeyOK(), 34);
-        QCOMPARE(w.RadioOK->text(), QStringLiteral("OK (34)"));
-        QCOMPARE(w.lblKeyTest->tag(), 34); // kept for another action
+        QTest::keyClick(ui.RadioOK, Qt::Key_PageDown);
+        QTest::mouseClick(ui.btnAffecteRemote, Qt::LeftButton);
+        QCOMPARE(w.session().settings().keyOK, 34);
+        QCOMPARE(ui.RadioOK->text(), QStringLiteral("OK (34)"));
+        QCOMPARE(ui.lblKeyTest->tag(), 34); // kept for another action
         QFile ini(f.path(QStringLiteral("FeuilleMatch.ini")));
         QVERIFY(ini.open(QIODevice::ReadOnly));
         QVERIFY(ini.readAll().contains("KeyOK=34"));
 
-        QTest::mouseClick(w.btnAffichTabFeuille, Qt::LeftButton);
+        QTest::mouseClick(ui.btnAffichTabFeuille, Qt::LeftButton);
         f.key(Qt::Key_Up);
         QCOMPARE(f.sheet(), QStringLiteral("(-,-)"));
         f.key(Qt::Key_PageDown);
@@ -323,13 +325,14 @@ private slots:
     {
         WindowFixture f;
         TMainFrm &w = f.start();
-        QTest::mouseClick(w.btnAffichTabTools, Qt::LeftButton);
-        QTest::keyClick(w.RadioFeuillesArchive, Qt::Key_Down);
-        QCOMPARE(w.lblKeyTest->tag(), 40);
-        QVERIFY(w.RadioFeuilleEnCours->isChecked()); // the key was consumed
-        QTest::mouseClick(w.btnAffecteRemote, Qt::LeftButton);
+        const WindowUi ui(w);
+        QTest::mouseClick(ui.btnAffichTabTools, Qt::LeftButton);
+        QTest::keyClick(ui.RadioFeuillesArchive, Qt::Key_Down);
+        QCOMPARE(ui.lblKeyTest->tag(), 40);
+        QVERIFY(ui.RadioFeuilleEnCours->isChecked()); // the key was consumed
+        QTest::mouseClick(ui.btnAffecteRemote, Qt::LeftButton);
         QCOMPARE(f.dialogs.count(), 1);
-        QCOMPARE(w.KeyChrono(), 40);
+        QCOMPARE(w.session().settings().keyChrono, 40);
     }
 };
 

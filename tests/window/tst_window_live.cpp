@@ -29,19 +29,6 @@ TMainFrm &startQuick(WindowFixture &f)
     return *f.w;
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
 QByteArray clubIni(quint16 port, int direct = 1, const QByteArray &cle = {})
 {
     return "[JOUEURS]\r\njoueur1=Jean\r\njoueur2=Paul\r\n[CLUB]\r\nServeur=127.0.0.1\r\nPort=" + QByteArray::number(port)
@@ -71,17 +58,18 @@ private slots:
         WindowFixture f;
         writeAll(f.path(QStringLiteral("FeuilleMatch.ini")), "[JOUEURS]\r\njoueur1=Jean\r\n");
         TMainFrm &w = startQuick(f);
+        const WindowUi ui(w);
         QVERIFY(w.findChild<QWidget *>(QStringLiteral("LayoutClub")));
-        QCOMPARE(w.Live, nullptr); // no connection attempt can be made
-        QVERIFY(w.lblDirect->isHidden());
-        QCOMPARE(w.EditClubPort->text(), QStringLiteral("8080"));
-        QVERIFY(!w.CheckDirect->isChecked());
+        QCOMPARE(w.livePublisher(), nullptr); // no connection attempt can be made
+        QVERIFY(ui.lblDirect->isHidden());
+        QCOMPARE(ui.EditClubPort->text(), QStringLiteral("8080"));
+        QVERIFY(!ui.CheckDirect->isChecked());
         // Tabbing through the empty fields sets nothing up.
-        for (QLineEdit *e : {w.EditClubServeur, w.EditClubPort, w.EditClubTable, w.EditClubCle})
+        for (QLineEdit *e : {ui.EditClubServeur, ui.EditClubPort, ui.EditClubTable, ui.EditClubCle})
             emit e->editingFinished();
         f.play({3, 4});
         QApplication::processEvents();
-        QCOMPARE(w.Live, nullptr);
+        QCOMPARE(w.livePublisher(), nullptr);
         f.w.reset(); // writes the settings
         const QByteArray ini = readAll(f.path(QStringLiteral("FeuilleMatch.ini")));
         QVERIFY(ini.contains("joueur1=Jean"));
@@ -95,16 +83,17 @@ private slots:
         writeAll(f.path(QStringLiteral("FeuilleMatch.ini")),
                  "[CLUB]\r\nServeur=club.local\r\nPort=9090\r\nTable=Billard 3\r\nDirect=0\r\nCle=s3cret\r\n");
         TMainFrm &w = startQuick(f);
-        QCOMPARE(w.EditClubServeur->text(), QStringLiteral("club.local"));
-        QCOMPARE(w.EditClubPort->text(), QStringLiteral("9090"));
-        QCOMPARE(w.EditClubTable->text(), QStringLiteral("Billard 3"));
-        QCOMPARE(w.EditClubCle->text(), QStringLiteral("s3cret"));
-        QCOMPARE(w.EditClubCle->echoMode(), QLineEdit::Password);
-        QVERIFY(!w.CheckDirect->isChecked());
-        QVERIFY(w.Live);
-        QCOMPARE(w.Live->state(), LiveState::Off);
-        QCOMPARE(w.Live->attempts(), 0); // "Direct" 0: no connection
-        QVERIFY(w.lblDirect->isHidden());
+        const WindowUi ui(w);
+        QCOMPARE(ui.EditClubServeur->text(), QStringLiteral("club.local"));
+        QCOMPARE(ui.EditClubPort->text(), QStringLiteral("9090"));
+        QCOMPARE(ui.EditClubTable->text(), QStringLiteral("Billard 3"));
+        QCOMPARE(ui.EditClubCle->text(), QStringLiteral("s3cret"));
+        QCOMPARE(ui.EditClubCle->echoMode(), QLineEdit::Password);
+        QVERIFY(!ui.CheckDirect->isChecked());
+        QVERIFY(w.livePublisher());
+        QCOMPARE(w.livePublisher()->state(), LiveState::Off);
+        QCOMPARE(w.livePublisher()->attempts(), 0); // "Direct" 0: no connection
+        QVERIFY(ui.lblDirect->isHidden());
         f.w.reset();
         const QByteArray ini = readAll(f.path(QStringLiteral("FeuilleMatch.ini")));
         for (const char *line : {"Serveur=club.local", "Port=9090", "Table=Billard 3", "Direct=0", "Cle=s3cret"})
@@ -116,22 +105,24 @@ private slots:
         WindowFixture f;
         writeAll(f.path(QStringLiteral("FeuilleMatch.ini")), "[CLUB]\r\nServeur=x\r\nPort=70000\r\n");
         TMainFrm &w = startQuick(f);
-        QCOMPARE(w.EditClubPort->text(), QStringLiteral("8080"));
+        const WindowUi ui(w);
+        QCOMPARE(ui.EditClubPort->text(), QStringLiteral("8080"));
     }
 
     void operatorChange_isWrittenAtOnce()
     {
         WindowFixture f;
         TMainFrm &w = startQuick(f);
-        finishEdit(w.EditClubServeur, QStringLiteral(" 10.0.0.9 "));
+        const WindowUi ui(w);
+        finishEdit(ui.EditClubServeur, QStringLiteral(" 10.0.0.9 "));
         QByteArray ini = readAll(f.path(QStringLiteral("FeuilleMatch.ini")));
         QVERIFY2(ini.contains("[CLUB]") && ini.contains("Serveur=10.0.0.9") && ini.contains("Port=8080")
                      && ini.contains("Direct=0"),
                  ini.constData());
-        QVERIFY(w.Live);
-        QCOMPARE(w.Live->attempts(), 0);
-        finishEdit(w.EditClubTable, QStringLiteral("Billard 2"));
-        finishEdit(w.EditClubCle, QStringLiteral("clé"));
+        QVERIFY(w.livePublisher());
+        QCOMPARE(w.livePublisher()->attempts(), 0);
+        finishEdit(ui.EditClubTable, QStringLiteral("Billard 2"));
+        finishEdit(ui.EditClubCle, QStringLiteral("clé"));
         ini = readAll(f.path(QStringLiteral("FeuilleMatch.ini")));
         QVERIFY2(ini.contains("Table=Billard 2"), ini.constData());
         IniFile read(f.path(QStringLiteral("FeuilleMatch.ini")));
@@ -154,18 +145,19 @@ private slots:
         WindowFixture f;
         writeAll(f.path(QStringLiteral("FeuilleMatch.ini")), clubIni(9100, 0));
         TMainFrm &w = startQuick(f);
-        finishEdit(w.EditClubPort, text);
+        const WindowUi ui(w);
+        finishEdit(ui.EditClubPort, text);
         QCOMPARE(f.dialogs.count(), 1);
         QCOMPARE(f.dialogs.last()->kind, DlgKind::Error);
         QCOMPARE(f.dialogs.last()->text,
                  QStringLiteral("Le port du serveur club doit être un nombre entier de 1 à 65535 : « %1 » ne "
                                 "convient pas.\nLe port 9100 reste en service.")
                      .arg(text));
-        QCOMPARE(w.EditClubPort->text(), text); // nothing typed is lost
-        emit w.EditClubPort->editingFinished(); // the same text again: not reported twice
+        QCOMPARE(ui.EditClubPort->text(), text); // nothing typed is lost
+        emit ui.EditClubPort->editingFinished(); // the same text again: not reported twice
         QCOMPARE(f.dialogs.count(), 1);
         QVERIFY(readAll(f.path(QStringLiteral("FeuilleMatch.ini"))).contains("Port=9100"));
-        finishEdit(w.EditClubPort, QStringLiteral(" 9200 "));
+        finishEdit(ui.EditClubPort, QStringLiteral(" 9200 "));
         QCOMPARE(f.dialogs.count(), 1);
         QVERIFY(readAll(f.path(QStringLiteral("FeuilleMatch.ini"))).contains("Port=9200"));
     }
@@ -177,11 +169,12 @@ private slots:
         WindowFixture f;
         writeAll(f.path(QStringLiteral("FeuilleMatch.ini")), clubIni(server.port()));
         TMainFrm &w = startQuick(f);
-        QVERIFY(w.CheckDirect->isChecked());
-        QVERIFY(!w.lblDirect->isHidden());
-        QTRY_COMPARE_WITH_TIMEOUT(w.Live->state(), LiveState::Live, 5000);
-        QCOMPARE(w.lblDirect->text(), QStringLiteral("● En direct"));
-        QVERIFY2(w.lblDirect->toolTip().contains(QStringLiteral("Billard 1")), qPrintable(w.lblDirect->toolTip()));
+        const WindowUi ui(w);
+        QVERIFY(ui.CheckDirect->isChecked());
+        QVERIFY(!ui.lblDirect->isHidden());
+        QTRY_COMPARE_WITH_TIMEOUT(w.livePublisher()->state(), LiveState::Live, 5000);
+        QCOMPARE(ui.lblDirect->text(), QStringLiteral("● En direct"));
+        QVERIFY2(ui.lblDirect->toolTip().contains(QStringLiteral("Billard 1")), qPrintable(ui.lblDirect->toolTip()));
         QCOMPARE(server.hellos.size(), 1);
         QCOMPARE(server.hellos.first().value(QStringLiteral("table")).toString(), QStringLiteral("Billard 1"));
         QTRY_COMPARE_WITH_TIMEOUT(server.snapshots.size(), 1, 5000);
@@ -214,7 +207,7 @@ private slots:
         QCOMPARE(s.value(QStringLiteral("averages")).toArray(), QJsonArray({7.0, 4.0}));
         QCOMPARE(s.value(QStringLiteral("generalAverage")).toDouble(), 5.5);
         QCOMPARE(s.value(QStringLiteral("seq")).toInt(), 4);
-        QCOMPARE(w.Total2Lbl->text(), QStringLiteral("4"));
+        QCOMPARE(ui.Total2Lbl->text(), QStringLiteral("4"));
     }
 
     void everyKindOfChange_publishes()
@@ -224,6 +217,7 @@ private slots:
         WindowFixture f;
         writeAll(f.path(QStringLiteral("FeuilleMatch.ini")), clubIni(server.port()));
         TMainFrm &w = startQuick(f);
+        const WindowUi ui(w);
         QTRY_COMPARE_WITH_TIMEOUT(server.snapshots.size(), 1, 5000);
         auto last = [&] { return server.lastSnapshot(); };
 
@@ -236,7 +230,7 @@ private slots:
         QCOMPARE(last().value(QStringLiteral("turn")).toInt(), 1);
 
         f.dialogs.inputAnswers.push_back({true, {QStringLiteral("Jérôme")}});
-        w.guard([&] { w.Nom1LblClick(w.Nom1Lbl); }); // as the label's click runs it
+        w.guard([&] { w.Nom1LblClick(ui.Nom1Lbl); }); // as the label's click runs it
         QTRY_COMPARE_WITH_TIMEOUT(last().value(QStringLiteral("names")).toArray().at(0).toString(), QStringLiteral("Jérôme"), 5000);
 
         f.key(Qt::Key_F3); // names swapped on the first inning
@@ -245,7 +239,7 @@ private slots:
         // Timing with the cumulative times shown.
         QVERIFY(last().value(QStringLiteral("lapMs")).isNull());
         QVERIFY(last().value(QStringLiteral("chronoMs")).isNull());
-        w.btnClockSum->click();
+        ui.btnClockSum->click();
         QTRY_VERIFY_WITH_TIMEOUT(last().value(QStringLiteral("chronoMs")).isArray(), 5000);
         QCOMPARE(last().value(QStringLiteral("lapMs")).toInt(), 0);
         f.key(Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*")); // resume the lap
@@ -254,13 +248,13 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(last().value(QStringLiteral("lapMs")).toInt(), 4000, 5000);
         f.key(Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*")); // pause
         f.dialogs.inputAnswers.push_back({true, {QStringLiteral("2"), QStringLiteral("30")}});
-        w.guard([&] { w.Chrono1LblClick(w.Chrono1Lbl); });
+        w.guard([&] { w.Chrono1LblClick(ui.Chrono1Lbl); });
         QTRY_COMPARE_WITH_TIMEOUT(ints(last().value(QStringLiteral("chronoMs"))), QList<int>({150000, 0}), 5000);
 
         // A grid edit on the utilities page goes through the after-change chain.
         f.play({5});
         QTRY_COMPARE_WITH_TIMEOUT(ints(last().value(QStringLiteral("totals"))), QList<int>({5, 0}), 5000);
-        QVERIFY(w.gridModel->setData(w.gridModel->index(0, 1), 9, Qt::EditRole));
+        QVERIFY(ui.gridModel->setData(ui.gridModel->index(0, 1), 9, Qt::EditRole));
         QTRY_COMPARE_WITH_TIMEOUT(ints(last().value(QStringLiteral("totals"))), QList<int>({9, 0}), 5000);
 
         // A new match.
@@ -284,21 +278,22 @@ private slots:
         WindowFixture f;
         writeAll(f.path(QStringLiteral("FeuilleMatch.ini")), clubIni(port));
         TMainFrm &w = startQuick(f);
-        QTRY_COMPARE_WITH_TIMEOUT(w.Live->state(), LiveState::Live, 5000);
+        const WindowUi ui(w);
+        QTRY_COMPARE_WITH_TIMEOUT(w.livePublisher()->state(), LiveState::Live, 5000);
 
         server.stop();
-        QTRY_COMPARE_WITH_TIMEOUT(w.lblDirect->text(), QStringLiteral("● Hors ligne"), 5000);
-        QVERIFY2(w.lblDirect->toolTip().contains(QStringLiteral("injoignable")), qPrintable(w.lblDirect->toolTip()));
+        QTRY_COMPARE_WITH_TIMEOUT(ui.lblDirect->text(), QStringLiteral("● Hors ligne"), 5000);
+        QVERIFY2(ui.lblDirect->toolTip().contains(QStringLiteral("injoignable")), qPrintable(ui.lblDirect->toolTip()));
         // The match goes on as if nothing happened.
         f.play({6, 2, 3});
         QCOMPARE(f.savedSheet(), QStringLiteral("(6,2) (3,-)"));
-        QCOMPARE(w.Total1Lbl->text(), QStringLiteral("9"));
+        QCOMPARE(ui.Total1Lbl->text(), QStringLiteral("9"));
         QCOMPARE(f.dialogs.count(), 0);
         const int before = server.snapshots.size();
 
         QVERIFY(server.listen(port));
-        QTRY_COMPARE_WITH_TIMEOUT(w.Live->state(), LiveState::Live, 5000);
-        QCOMPARE(w.lblDirect->text(), QStringLiteral("● En direct"));
+        QTRY_COMPARE_WITH_TIMEOUT(w.livePublisher()->state(), LiveState::Live, 5000);
+        QCOMPARE(ui.lblDirect->text(), QStringLiteral("● En direct"));
         QTRY_COMPARE_WITH_TIMEOUT(server.snapshots.size(), before + 1, 5000);
         QCOMPARE(ints(server.lastSnapshot().value(QStringLiteral("totals"))), QList<int>({9, 2}));
         QCOMPARE(server.lastSnapshot().value(QStringLiteral("turn")).toInt(), 2);
@@ -312,9 +307,10 @@ private slots:
         WindowFixture f;
         writeAll(f.path(QStringLiteral("FeuilleMatch.ini")), clubIni(server.port(), 1, "faux"));
         TMainFrm &w = startQuick(f);
-        QTRY_COMPARE_WITH_TIMEOUT(w.lblDirect->text(), QStringLiteral("● Direct refusé"), 5000);
-        QCOMPARE(w.lblDirect->toolTip(), QStringLiteral("Refusé par le serveur club : Clé du club incorrecte"));
-        QCOMPARE(w.lblClubEtat->text(), w.lblDirect->toolTip());
+        const WindowUi ui(w);
+        QTRY_COMPARE_WITH_TIMEOUT(ui.lblDirect->text(), QStringLiteral("● Direct refusé"), 5000);
+        QCOMPARE(ui.lblDirect->toolTip(), QStringLiteral("Refusé par le serveur club : Clé du club incorrecte"));
+        QCOMPARE(ui.lblClubEtat->text(), ui.lblDirect->toolTip());
         QCOMPARE(server.hellos.first().value(QStringLiteral("key")).toString(), QStringLiteral("faux"));
         QCOMPARE(server.snapshots.size(), 0);
     }
@@ -326,15 +322,16 @@ private slots:
         WindowFixture f;
         writeAll(f.path(QStringLiteral("FeuilleMatch.ini")), clubIni(server.port()));
         TMainFrm &w = startQuick(f);
+        const WindowUi ui(w);
         QTRY_COMPARE_WITH_TIMEOUT(server.snapshots.size(), 1, 5000);
-        w.CheckDirect->setChecked(false);
-        QCOMPARE(w.Live->state(), LiveState::Off);
-        QVERIFY(w.lblDirect->isHidden());
+        ui.CheckDirect->setChecked(false);
+        QCOMPARE(w.livePublisher()->state(), LiveState::Off);
+        QVERIFY(ui.lblDirect->isHidden());
         QVERIFY(readAll(f.path(QStringLiteral("FeuilleMatch.ini"))).contains("Direct=0"));
         f.play({8});
         QTest::qWait(100);
         QCOMPARE(server.snapshots.size(), 1);
-        w.CheckDirect->setChecked(true);
+        ui.CheckDirect->setChecked(true);
         QTRY_COMPARE_WITH_TIMEOUT(server.snapshots.size(), 2, 5000);
         QCOMPARE(ints(server.lastSnapshot().value(QStringLiteral("totals"))), QList<int>({8, 0}));
         QCOMPARE(server.connections, 2);
@@ -349,6 +346,7 @@ private slots:
                  clubIni(server.port())
                      + "[MATCH]\r\nDiscipline=Libre\r\nDistance1=10\r\nDistance2=10\r\nEgalisation=1\r\n");
         TMainFrm &w = startQuick(f);
+        const WindowUi ui(w);
         QTRY_COMPARE_WITH_TIMEOUT(server.snapshots.size(), 1, 5000);
         QJsonObject m = server.lastSnapshot().value(QStringLiteral("match")).toObject();
         QCOMPARE(m.value(QStringLiteral("active")).toBool(), true);
@@ -387,13 +385,14 @@ private slots:
         writeAll(f.path(QStringLiteral("FeuilleMatch.ini")),
                  clubIni(server.port()) + "[TEMPS]\r\nInChrono=1\r\n[MATCH]\r\nTempsCoup=40\r\nProlongations=2\r\n");
         TMainFrm &w = startQuick(f);
+        const WindowUi ui(w);
         QTRY_VERIFY_WITH_TIMEOUT(server.lastSnapshot().value(QStringLiteral("shotClock")).isObject(), 5000);
         const QJsonObject shot = server.lastSnapshot().value(QStringLiteral("shotClock")).toObject();
         QCOMPARE(shot.value(QStringLiteral("left")).toInt(), 40);
         QCOMPARE(shot.value(QStringLiteral("warning")).toBool(), false);
         QCOMPARE(ints(shot.value(QStringLiteral("extensions"))), QList<int>({2, 2}));
         QCOMPARE(server.lastSnapshot().value(QStringLiteral("match")).toObject().value(QStringLiteral("active")).toBool(), false);
-        w.btnClock->click(); // timing off: no shot clock
+        ui.btnClock->click(); // timing off: no shot clock
         QTRY_VERIFY_WITH_TIMEOUT(server.lastSnapshot().value(QStringLiteral("shotClock")).isNull(), 5000);
     }
 };

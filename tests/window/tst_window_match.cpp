@@ -47,9 +47,9 @@ struct MatchFixture : WindowFixture {
     }
     void timingOnRunning()
     {
-        w->btnClock->click();
+        ui().btnClock->click();
         type(QStringLiteral("*")); // the pause key resumes the lap
-        QVERIFY(!w->Serie->PausedChrono());
+        QVERIFY(!session().run().PausedChrono());
     }
 };
 
@@ -95,7 +95,7 @@ void TstWindowMatch::noMatchSettings_nothingShownAndIniWithoutMatch()
     f.play({7, 5, 40});
     for (const char *n : {"lblReste1", "lblReste2", "lblMatchResult", "lblShotClock", "lblEgalisation"})
         QVERIFY2(!f.shown(n), n);
-    QCOMPARE(int(f.w->matchState().phase), int(MatchPhase::Off));
+    QCOMPARE(int(f.session().matchState().phase), int(MatchPhase::Off));
     f.key(Qt::Key_F4); // nothing to extend
     f.w.reset();
     const QString ini = f.iniText();
@@ -111,7 +111,7 @@ void TstWindowMatch::remainingPoints_shownPerPlayer()
     f.play({7});
     QVERIFY(f.shown("lblReste1"));
     QCOMPARE(f.lbl("lblReste1")->text(), QStringLiteral("reste 13"));
-    QCOMPARE(f.tlbl("lblReste1")->fontColor(), f.w->color1); // the panel of the player not to play
+    QCOMPARE(f.tlbl("lblReste1")->fontColor(), color1); // the panel of the player not to play
     QVERIFY(!f.shown("lblReste2")); // no distance for player 2
 }
 
@@ -120,14 +120,14 @@ void TstWindowMatch::runPastDistance_refusedWithCue()
     MatchFixture f;
     f.startMatch("Distance1=5\r\nDistance2=5\r\n");
     f.type(QStringLiteral("6"));
-    QCOMPARE(f.w->Serie->Points(), 0);
-    QVERIFY(f.w->RectangleSerieLbl->fill() != f.w->color1); // the cue
+    QCOMPARE(f.session().run().Points(), 0);
+    QVERIFY(f.ui().RectangleSerieLbl->fill() != color1); // the cue
     f.type(QStringLiteral("4+"));
-    QCOMPARE(f.w->Serie->Points(), 5);
+    QCOMPARE(f.session().run().Points(), 5);
     f.type(QStringLiteral("+"));
-    QCOMPARE(f.w->Serie->Points(), 5);
+    QCOMPARE(f.session().run().Points(), 5);
     f.type(QStringLiteral("0")); // 50
-    QCOMPARE(f.w->Serie->Points(), 5);
+    QCOMPARE(f.session().run().Points(), 5);
 }
 
 void TstWindowMatch::refusedRun_noticeStays_andNoValidationRecords_data()
@@ -153,21 +153,21 @@ void TstWindowMatch::refusedRun_noticeStays_andNoValidationRecords()
             f.timeOfDay += 1.0 / 86400; // past the OK key's half second
             f.key(Qt::Key_Up);
         } else {
-            f.w->btnSetSerie->click();
+            f.ui().btnSetSerie->click();
         }
     };
     f.type(QStringLiteral("7")); // 5 still needed
-    QCOMPARE(f.w->lblSerie->text(), QStringLiteral("--"));
+    QCOMPARE(f.ui().lblSerie->text(), QStringLiteral("--"));
     QVERIFY(f.shown("lblMatchNotice"));
     QCOMPARE(f.lbl("lblMatchNotice")->text(), QStringLiteral("Série impossible : reste 5"));
-    const int writes = f.w->backupWrites();
+    const int writes = f.session().backupWrites();
     for (int i = 0; i < 3; ++i) { // not only the first validation: every one until a correction
         validate();
         QCOMPARE(f.sheet(), QStringLiteral("(-,-)"));
-        QVERIFY(f.w->Joueur1());
+        QVERIFY(f.session().joueur1());
         QVERIFY(f.shown("lblMatchNotice"));
     }
-    QCOMPARE(f.w->backupWrites(), writes);
+    QCOMPARE(f.session().backupWrites(), writes);
     f.type(QStringLiteral("5")); // the real run
     QVERIFY(!f.shown("lblMatchNotice"));
     validate();
@@ -179,12 +179,12 @@ void TstWindowMatch::refusedDigit_keepsTheRunTyped_untilCorrected()
     MatchFixture f;
     f.startMatch("Distance1=5\r\nDistance2=5\r\n");
     f.type(QStringLiteral("12\n"));
-    QCOMPARE(f.w->lblSerie->text(), QStringLiteral("1"));
+    QCOMPARE(f.ui().lblSerie->text(), QStringLiteral("1"));
     QCOMPARE(f.sheet(), QStringLiteral("(-,-)")); // the 1 is not recorded behind the operator's back
     QVERIFY(f.shown("lblMatchNotice"));
     f.type(QStringLiteral("\b")); // drops the 1, the notice goes
     QVERIFY(!f.shown("lblMatchNotice"));
-    QCOMPARE(f.w->lblSerie->text(), QStringLiteral("--"));
+    QCOMPARE(f.ui().lblSerie->text(), QStringLiteral("--"));
     QVERIFY(f.shown("ReprisesLbl")); // the innings count is back in its place
     f.type(QStringLiteral("2\n"));
     QCOMPARE(f.savedSheet(), QStringLiteral("(2,-)"));
@@ -195,14 +195,14 @@ void TstWindowMatch::refusedRun_inEqualizingInning_neverEndsTheMatch()
     MatchFixture f;
     f.startMatch("Distance1=10\r\nDistance2=10\r\n");
     f.play({5, 5, 5}); // player 1 made 10: player 2's equalizing run
-    QCOMPARE(int(f.w->matchState().phase), int(MatchPhase::Equalizing));
+    QCOMPARE(int(f.session().matchState().phase), int(MatchPhase::Equalizing));
     f.type(QStringLiteral("7\n"));
     QCOMPARE(f.savedSheet(), QStringLiteral("(5,5) (5,-)"));
-    QCOMPARE(int(f.w->matchState().phase), int(MatchPhase::Equalizing));
+    QCOMPARE(int(f.session().matchState().phase), int(MatchPhase::Equalizing));
     QVERIFY(!f.shown("lblMatchResult"));
     f.type(QStringLiteral("5\n"));
-    QVERIFY(f.w->matchState().finished());
-    QCOMPARE(f.w->matchState().winner, -1); // the draw it was
+    QVERIFY(f.session().matchState().finished());
+    QCOMPARE(f.session().matchState().winner, -1); // the draw it was
 }
 
 void TstWindowMatch::refusedPoint_plusAndRemotePlus()
@@ -210,21 +210,21 @@ void TstWindowMatch::refusedPoint_plusAndRemotePlus()
     MatchFixture f;
     f.startMatch("Distance1=5\r\nDistance2=5\r\n");
     f.type(QStringLiteral("5+"));
-    QCOMPARE(f.w->Serie->Points(), 5);
+    QCOMPARE(f.session().run().Points(), 5);
     QCOMPARE(f.lbl("lblMatchNotice")->text(), QStringLiteral("Série impossible : reste 5"));
     f.key(Qt::Key_Return);
     QCOMPARE(f.sheet(), QStringLiteral("(-,-)"));
     f.type(QStringLiteral("-"));
     QVERIFY(!f.shown("lblMatchNotice"));
     f.key(Qt::Key_Left); // the remote's Plus 1 (VK 37)
-    QCOMPARE(f.w->Serie->Points(), 5);
+    QCOMPARE(f.session().run().Points(), 5);
     f.key(Qt::Key_Left);
     QVERIFY(f.shown("lblMatchNotice"));
-    f.w->btnSetSerie->click();
+    f.ui().btnSetSerie->click();
     QCOMPARE(f.sheet(), QStringLiteral("(-,-)"));
-    f.w->btnDec->click(); // the buttons correct the run as the keys do
+    f.ui().btnDec->click(); // the buttons correct the run as the keys do
     QVERIFY(!f.shown("lblMatchNotice"));
-    f.w->btnAdd->click();
+    f.ui().btnAdd->click();
     f.key(Qt::Key_Return);
     QCOMPARE(f.savedSheet(), QStringLiteral("(5,-)"));
 }
@@ -238,7 +238,7 @@ void TstWindowMatch::backspaceAfterRefusal_neverTakesBackARecordedRun()
     f.type(QStringLiteral("\b"));
     QVERIFY(!f.shown("lblMatchNotice"));
     QCOMPARE(f.savedSheet(), QStringLiteral("(3,-)"));
-    QVERIFY(!f.w->Joueur1());
+    QVERIFY(!f.session().joueur1());
     f.type(QStringLiteral("\b")); // now Backspace is the undo it always was
     QCOMPARE(f.savedSheet(), QStringLiteral("(-,-)"));
 }
@@ -248,30 +248,31 @@ void TstWindowMatch::end_nobodyToPlay_undoGivesTheTurnBack()
     MatchFixture f;
     f.startMatch("Distance1=5\r\nDistance2=3\r\n");
     TMainFrm &w = *f.w;
+    const WindowUi ui(w);
     f.play({2, 3});
-    QVERIFY(w.matchState().finished());
-    for (TRectangle *r : {w.Rectangle1, w.Rectangle2}) {
-        QCOMPARE(r->fill(), w.ColorFond);
+    QVERIFY(w.session().matchState().finished());
+    for (TRectangle *r : {ui.Rectangle1, ui.Rectangle2}) {
+        QCOMPARE(r->fill(), ColorFond);
         QVERIFY(!r->strokeSolid());
     }
-    QCOMPARE(w.Nom1Lbl->fontColor(), w.color1);
-    QCOMPARE(w.Nom2Lbl->fontColor(), w.color2);
-    const QRgb neutral = w.RectangleSerieLbl->fill();
-    QVERIFY(neutral != w.color1 && neutral != w.color2);
+    QCOMPARE(ui.Nom1Lbl->fontColor(), color1);
+    QCOMPARE(ui.Nom2Lbl->fontColor(), color2);
+    const QRgb neutral = ui.RectangleSerieLbl->fill();
+    QVERIFY(neutral != color1 && neutral != color2);
     f.type(QStringLiteral("1")); // refused: the cue, then the neutral colour again
-    QTRY_COMPARE(w.RectangleSerieLbl->fill(), neutral);
+    QTRY_COMPARE(ui.RectangleSerieLbl->fill(), neutral);
     // A restart finds nobody to play either.
     f.w.reset();
     f.startMatch({});
-    QCOMPARE(f.w->Rectangle1->fill(), f.w->ColorFond);
-    QCOMPARE(f.w->Rectangle2->fill(), f.w->ColorFond);
+    QCOMPARE(f.ui().Rectangle1->fill(), ColorFond);
+    QCOMPARE(f.ui().Rectangle2->fill(), ColorFond);
     f.type(QStringLiteral("\b")); // the undo of player 2's run reopens the match
-    QVERIFY(!f.w->matchState().finished());
-    QCOMPARE(f.w->Rectangle2->fill(), f.w->color2);
-    QVERIFY(f.w->Rectangle2->strokeSolid());
-    QCOMPARE(f.w->Rectangle1->fill(), f.w->ColorFond);
-    QCOMPARE(f.w->RectangleSerieLbl->fill(), f.w->color2);
-    QCOMPARE(f.w->Nom2Lbl->fontColor(), 0xFF000000u);
+    QVERIFY(!f.session().matchState().finished());
+    QCOMPARE(f.ui().Rectangle2->fill(), color2);
+    QVERIFY(f.ui().Rectangle2->strokeSolid());
+    QCOMPARE(f.ui().Rectangle1->fill(), ColorFond);
+    QCOMPARE(f.ui().RectangleSerieLbl->fill(), color2);
+    QCOMPARE(f.ui().Nom2Lbl->fontColor(), 0xFF000000u);
 }
 
 void TstWindowMatch::gridEdit_refusedWithReason_data()
@@ -301,17 +302,17 @@ void TstWindowMatch::gridEdit_refusedWithReason()
     f.play(runs);
     const QString sheet = f.savedSheet();
     const QString banner = f.shown("lblMatchResult") ? f.lbl("lblMatchResult")->text() : QString();
-    const QString totals = f.w->Total1Lbl->text() + QLatin1Char('/') + f.w->Moyenne1Lbl->text();
-    f.w->btnAffichTabTools->click();
-    const QModelIndex cell = f.w->gridModel->index(row, column);
-    const QString before = f.w->gridModel->data(cell).toString();
-    QVERIFY(!f.w->gridModel->setData(cell, text));
+    const QString totals = f.ui().Total1Lbl->text() + QLatin1Char('/') + f.ui().Moyenne1Lbl->text();
+    f.ui().btnAffichTabTools->click();
+    const QModelIndex cell = f.ui().gridModel->index(row, column);
+    const QString before = f.ui().gridModel->data(cell).toString();
+    QVERIFY(!f.ui().gridModel->setData(cell, text));
     QCOMPARE(f.dialogs.count(), 1);
     QCOMPARE(int(f.dialogs.last()->kind), int(DlgKind::Error));
     QCOMPARE(f.dialogs.last()->text, message);
     QCOMPARE(f.savedSheet(), sheet);
-    QCOMPARE(f.w->gridModel->data(cell).toString(), before); // the cell keeps its value
-    QCOMPARE(f.w->Total1Lbl->text() + QLatin1Char('/') + f.w->Moyenne1Lbl->text(), totals);
+    QCOMPARE(f.ui().gridModel->data(cell).toString(), before); // the cell keeps its value
+    QCOMPARE(f.ui().Total1Lbl->text() + QLatin1Char('/') + f.ui().Moyenne1Lbl->text(), totals);
     QCOMPARE(f.shown("lblMatchResult") ? f.lbl("lblMatchResult")->text() : QString(), banner);
 }
 
@@ -344,24 +345,24 @@ void TstWindowMatch::gridEdit_endingEarlier_showsEnd_andAsksAboutLaterRuns()
                + QByteArray(egalisation ? "1" : "0") + "\r\n");
     f.startMatch({});
     f.play({3, 1, 4, 2, 2, 1, 0});
-    QVERIFY(!f.w->matchState().finished());
-    f.w->btnAffichTabTools->click();
+    QVERIFY(!f.session().matchState().finished());
+    f.ui().btnAffichTabTools->click();
     f.dialogs.answers = {answer};
-    QVERIFY(f.w->gridModel->setData(f.w->gridModel->index(1, 1), QStringLiteral("7"))); // 3 + 7: the distance
-    QVERIFY(f.w->matchState().finished());
-    QCOMPARE(f.w->matchState().endRow, 1);
+    QVERIFY(f.ui().gridModel->setData(f.ui().gridModel->index(1, 1), QStringLiteral("7"))); // 3 + 7: the distance
+    QVERIFY(f.session().matchState().finished());
+    QCOMPARE(f.session().matchState().endRow, 1);
     QVERIFY(f.shown("lblMatchResult"));
     QTRY_COMPARE(f.dialogs.count(), 1);
     QCOMPARE(f.dialogs.last()->text, question);
     QCOMPARE(int(*f.dialogs.last()->defaultButton), int(DlgButton::No));
     QCOMPARE(f.savedSheet(), sheet);
-    QVERIFY(f.w->matchState().finished()); // the result stays either way
-    QCOMPARE(f.w->matchState().winner, 0);
-    f.w->btnAffichTabFeuille->click();
+    QVERIFY(f.session().matchState().finished()); // the result stays either way
+    QCOMPARE(f.session().matchState().winner, 0);
+    f.ui().btnAffichTabFeuille->click();
     if (answer == DlgButton::Yes) {
-        QCOMPARE(f.w->Total1Lbl->text(), QStringLiteral("10"));
+        QCOMPARE(f.ui().Total1Lbl->text(), QStringLiteral("10"));
         f.type(QStringLiteral("\b")); // the undo of the run that ended it reopens the match
-        QVERIFY2(!f.w->matchState().finished(), qPrintable(f.sheet()));
+        QVERIFY2(!f.session().matchState().finished(), qPrintable(f.sheet()));
     }
 }
 
@@ -376,7 +377,7 @@ void TstWindowMatch::automaticExtension_atZero_spentShownAndSaved()
     f.timingOnRunning();
     f.clockMs += 29900;
     f.w->ShotClockTick();
-    QCOMPARE(f.w->matchView().extensionsLeft[0], 2);
+    QCOMPARE(f.session().matchView().extensionsLeft[0], 2);
     f.clockMs += 300; // the time reaches 0 between two ticks
     f.w->ShotClockTick();
     QCOMPARE(f.lbl("lblShotClock")->text(), QStringLiteral("30"));
@@ -388,14 +389,14 @@ void TstWindowMatch::automaticExtension_atZero_spentShownAndSaved()
     f.w->ShotClockTick();
     QCOMPARE(f.lbl("lblShotClock")->text(), QStringLiteral("0"));
     QVERIFY(f.sounds.contains(QStringLiteral("expired")));
-    QCOMPARE(f.w->matchView().extensionsLeft[0], 1);
+    QCOMPARE(f.session().matchView().extensionsLeft[0], 1);
     // Switched off: the time runs out with extensions left.
     check->setChecked(false);
     QVERIFY(f.iniText().contains(QLatin1String("ProlongationAuto=0")));
     f.key(Qt::Key_Return);
     f.clockMs += 31000;
     f.w->ShotClockTick();
-    QCOMPARE(f.w->matchView().extensionsLeft[1], 2);
+    QCOMPARE(f.session().matchView().extensionsLeft[1], 2);
     QCOMPARE(f.lbl("lblShotClock")->text(), QStringLiteral("0"));
 }
 
@@ -407,7 +408,7 @@ void TstWindowMatch::oldMatchSection_keptByteForByte()
                                "ProlongationsUtilisees1=1\r\nProlongationsUtilisees2=0\r\n";
     f.writeIni("[REMOTE]\r\nKeyProlongation=115\r\n" + section);
     f.startMatch({});
-    QCOMPARE(f.w->matchSettings().tempsCoup, 30); // the club's values, not the new preset's
+    QCOMPARE(f.session().settings().match.tempsCoup, 30); // the club's values, not the new preset's
     f.play({3, 4});
     f.w.reset(); // the settings are written at the shut-down
     const QByteArray ini = f.iniText().toLatin1();
@@ -446,7 +447,7 @@ void TstWindowMatch::end_showsBanner()
     f.writeIni("[JOUEURS]\r\njoueur1=Zo\xe9\r\njoueur2=Ana\r\n[MATCH]\r\n" + settings);
     f.startMatch({});
     f.play(runs);
-    QVERIFY(f.w->matchState().finished());
+    QVERIFY(f.session().matchState().finished());
     QVERIFY(f.shown("lblMatchResult"));
     QString text = f.lbl("lblMatchResult")->text();
     text.replace(QLatin1String("<br>"), QLatin1String(" ")).remove(QRegularExpression(QStringLiteral("<[^>]*>")));
@@ -454,10 +455,10 @@ void TstWindowMatch::end_showsBanner()
     QVERIFY2(text.contains(QStringLiteral("Points de match : ") + points), qPrintable(text));
     QVERIFY(text.contains(QLatin1String("Moyennes : ")));
     // The same words for the print program and the club's pages.
-    const LiveSnapshot live = f.w->liveSnapshot();
+    const LiveSnapshot live = liveSnapshotOf(f.session(), f.session().settings().club.table);
     QVERIFY(live.match.result);
     QCOMPARE(live.match.result->text, title);
-    f.w->btnPrint->click();
+    f.ui().btnPrint->click();
     QCOMPARE(IniFile(f.path(QStringLiteral("tmp.ini"))).readString(QStringLiteral("MATCH"), QStringLiteral("Resultat"), {}),
              title);
 }
@@ -484,14 +485,14 @@ void TstWindowMatch::validationAfterEnd_refused()
     f.play({2, 3});
     const QString sheet = f.sheet();
     QCOMPARE(sheet, QStringLiteral("(2,3) (-,-)")); // the shape the sheet always has
-    const int writes = f.w->backupWrites();
+    const int writes = f.session().backupWrites();
     f.key(Qt::Key_Return);
-    f.w->btnSetSerie->click();
+    f.ui().btnSetSerie->click();
     f.type(QStringLiteral("1+"));
-    QCOMPARE(f.w->Serie->Points(), 0);
+    QCOMPARE(f.session().run().Points(), 0);
     f.key(Qt::Key_Up); // the remote's OK key
     QCOMPARE(f.sheet(), sheet);
-    QCOMPARE(f.w->backupWrites(), writes);
+    QCOMPARE(f.session().backupWrites(), writes);
     QVERIFY(f.shown("lblMatchNotice"));
     QCOMPARE(f.lbl("lblMatchNotice")->text(), QStringLiteral("Match terminé"));
     QVERIFY(f.shown("lblMatchResult"));
@@ -505,14 +506,14 @@ void TstWindowMatch::undoAfterEnd_reopens_andSameRunEndsAgain()
     f.type(QStringLiteral("\b"));
     QCOMPARE(f.sheet(), QStringLiteral("(2,-)"));
     QVERIFY(!f.shown("lblMatchResult"));
-    QCOMPARE(int(f.w->matchState().phase), int(MatchPhase::InPlay));
+    QCOMPARE(int(f.session().matchState().phase), int(MatchPhase::InPlay));
     f.play({3});
     QVERIFY(f.shown("lblMatchResult"));
     QCOMPARE(f.savedSheet(), QStringLiteral("(2,3) (-,-)"));
     // A restart finds the match over from the backup alone.
     f.w.reset();
     f.startMatch({});
-    QVERIFY(f.w->matchState().finished());
+    QVERIFY(f.session().matchState().finished());
     QVERIFY(f.shown("lblMatchResult"));
 }
 
@@ -557,8 +558,8 @@ void TstWindowMatch::shotClock_countsDownWarnsAndExpires()
     QCOMPARE(shot->text(), QStringLiteral("0"));
     QCOMPARE(f.sounds, (QStringList{QStringLiteral("warning"), QStringLiteral("expired")}));
     QCOMPARE(f.sheet(), QStringLiteral("(-,-)")); // the inning is never ended by the clock
-    QVERIFY(f.w->Joueur1());
-    QVERIFY(f.w->matchView().shotExpired);
+    QVERIFY(f.session().joueur1());
+    QVERIFY(f.session().matchView().shotExpired);
     f.key(Qt::Key_Return); // the validation is the next shot
     QCOMPARE(shot->text(), QStringLiteral("30"));
     QCOMPARE(shot->fontColor(), normal);
@@ -612,18 +613,18 @@ void TstWindowMatch::extension_oncePerShot_survivesRestart()
     f.play({0, 0});
     f.key(Qt::Key_F4);
     QCOMPARE(f.lbl("lblMatchNotice")->text(), QStringLiteral("Plus de prolongation"));
-    QCOMPARE(f.w->matchView().extensionsLeft[0], 0);
+    QCOMPARE(f.session().matchView().extensionsLeft[0], 0);
     // A crash loses nothing: the settings file was written at each extension. What the
     // disk holds now is put back after the shut-down, which would write it again.
     const QString ini = f.iniText();
     f.w.reset();
     f.writeIni(ini.toLatin1());
     f.startMatch({});
-    QCOMPARE(f.w->matchView().extensionsLeft[0], 0);
-    QCOMPARE(f.w->matchView().extensionsLeft[1], 1);
+    QCOMPARE(f.session().matchView().extensionsLeft[0], 0);
+    QCOMPARE(f.session().matchView().extensionsLeft[1], 1);
     f.dialogs.answers = {DlgButton::Yes};
     f.key(Qt::Key_F2);
-    QCOMPARE(f.w->matchView().extensionsLeft[0], 2);
+    QCOMPARE(f.session().matchView().extensionsLeft[0], 2);
     QVERIFY(f.iniText().contains(QLatin1String("ProlongationsUtilisees1=0")));
 }
 
@@ -644,7 +645,7 @@ void TstWindowMatch::matchSection_changesAppliedAndSaved()
     QCOMPARE(prolong->value(), 3);
     d1->setValue(15);
     QCOMPARE(combo->currentText(), QStringLiteral("3 bandes")); // a distance is no preset field
-    QCOMPARE(f.w->matchSettings().distance[0], 15);
+    QCOMPARE(f.session().settings().match.distance[0], 15);
     QCOMPARE(f.lbl("lblReste1")->text(), QStringLiteral("reste 15"));
     QVERIFY(f.iniText().contains(QLatin1String("Distance1=15")));
     d1->setValue(40); // a match to 40 points: 4 extensions, still the preset
@@ -659,7 +660,7 @@ void TstWindowMatch::matchSection_changesAppliedAndSaved()
     QVERIFY(!ini.contains(QLatin1String("ProlongationAuto"))); // the option was never set
     f.w.reset();
     f.startMatch({});
-    QCOMPARE(f.w->matchSettings().tempsCoup, 45);
+    QCOMPARE(f.session().settings().match.tempsCoup, 45);
     QCOMPARE(f.w->findChild<QComboBox *>(QStringLiteral("ComboDiscipline"))->currentText(), QStringLiteral("Personnalisé"));
 }
 
@@ -667,21 +668,21 @@ void TstWindowMatch::prolongationKey_learned()
 {
     MatchFixture f;
     f.startMatch("TempsCoup=30\r\nProlongations=1\r\n");
-    f.w->btnAffichTabTools->click();
-    QVERIFY(f.w->RadioProlongation);
-    f.w->RadioProlongation->setChecked(true);
-    f.w->RadioProlongation->setFocus();
+    f.ui().btnAffichTabTools->click();
+    QVERIFY(f.ui().RadioProlongation);
+    f.ui().RadioProlongation->setChecked(true);
+    f.ui().RadioProlongation->setFocus();
     quint16 k = 34;
     QChar c;
-    f.w->RadioPlusKeyDown(f.w->RadioProlongation, k, c);
-    f.w->btnAffecteRemote->click();
-    QCOMPARE(f.w->KeyProlongation(), quint16(34));
-    QCOMPARE(f.w->RadioProlongation->text(), QStringLiteral("Prolongation (34)"));
+    f.w->RadioPlusKeyDown(f.ui().RadioProlongation, k, c);
+    f.ui().btnAffecteRemote->click();
+    QCOMPARE(f.session().settings().keyProlongation, quint16(34));
+    QCOMPARE(f.ui().RadioProlongation->text(), QStringLiteral("Prolongation (34)"));
     QVERIFY(f.iniText().contains(QLatin1String("KeyProlongation=34")));
-    f.w->btnAffichTabFeuille->click();
+    f.ui().btnAffichTabFeuille->click();
     f.timingOnRunning();
     f.key(Qt::Key_PageDown); // VK 34
-    QCOMPARE(f.w->matchView().extensionsLeft[0], 0);
+    QCOMPARE(f.session().matchView().extensionsLeft[0], 0);
 }
 
 void TstWindowMatch::print_writesMatchFileBesideSheet()
@@ -689,7 +690,7 @@ void TstWindowMatch::print_writesMatchFileBesideSheet()
     MatchFixture f;
     f.startMatch("Discipline=Bande\r\nDistance1=5\r\nDistance2=3\r\n");
     f.play({2, 1, 1, 2});
-    f.w->btnPrint->click();
+    f.ui().btnPrint->click();
     const IniFile ini(f.path(QStringLiteral("tmp.ini")));
     const QString m = QStringLiteral("MATCH");
     QCOMPARE(ini.readString(m, QStringLiteral("Discipline"), {}), QStringLiteral("Bande"));
@@ -700,8 +701,8 @@ void TstWindowMatch::print_writesMatchFileBesideSheet()
     QVERIFY(QFile::exists(f.path(QStringLiteral("tmp.txt"))));
     // Rules switched off: no stale rules reach the print program.
     MatchSettings none;
-    f.w->setMatchSettings(none);
-    f.w->btnPrint->click();
+    f.session().setMatchSettings(none);
+    f.ui().btnPrint->click();
     QVERIFY(!QFile::exists(f.path(QStringLiteral("tmp.ini"))));
 }
 

@@ -12,18 +12,6 @@
 #include <thread>
 
 namespace {
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
 // A one-connection server on 127.0.0.1 in its own thread: the window's sending blocks.
 // Once the frame is in (its count of lines, then as many CR LF), it writes `answer` and
 // closes; with no answer it closes without a word, as an older server does.
@@ -97,14 +85,15 @@ private slots:
     {
         WindowFixture f;
         TMainFrm &w = f.start();
-        QCOMPARE(QList<int>({w.KeyPlus(), w.KeyMoins(), w.KeyOK(), w.KeyChrono()}), QList<int>({37, 39, 38, 40}));
-        QCOMPARE(w.Nom1Lbl->text(), QStringLiteral("Joueur 1"));
-        QCOMPARE(w.Nom2Lbl->text(), QStringLiteral("Joueur 2"));
-        QCOMPARE(w.Chrono1Lbl->text(), QStringLiteral("00:00"));
-        QCOMPARE(w.EditHost->text(), QStringLiteral("192.168.1.20"));
-        QCOMPARE(w.EditPort->text(), QStringLiteral("50000"));
-        QVERIFY(!w.btnClock->isChecked() && !w.btnClockSum->isChecked());
-        QVERIFY(!w.Serie->EnabledChrono());
+        const WindowUi ui(w);
+        QCOMPARE(QList<int>({w.session().settings().keyPlus, w.session().settings().keyMoins, w.session().settings().keyOK, w.session().settings().keyChrono}), QList<int>({37, 39, 38, 40}));
+        QCOMPARE(ui.Nom1Lbl->text(), QStringLiteral("Joueur 1"));
+        QCOMPARE(ui.Nom2Lbl->text(), QStringLiteral("Joueur 2"));
+        QCOMPARE(ui.Chrono1Lbl->text(), QStringLiteral("00:00"));
+        QCOMPARE(ui.EditHost->text(), QStringLiteral("192.168.1.20"));
+        QCOMPARE(ui.EditPort->text(), QStringLiteral("50000"));
+        QVERIFY(!ui.btnClock->isChecked() && !ui.btnClockSum->isChecked());
+        QVERIFY(!w.session().run().EnabledChrono());
     }
 
     void settings_areRead_data()
@@ -130,31 +119,33 @@ private slots:
         WindowFixture f;
         writeAll(f.path(QStringLiteral("FeuilleMatch.ini")), ini);
         TMainFrm &w = f.start();
-        const QStringList actual{QString::number(w.KeyPlus()), QString::number(w.KeyOK()), w.Nom1Lbl->text(),
-                                 w.Nom2Lbl->text(), w.Chrono1Lbl->text(), w.EditHost->text(), w.EditPort->text(),
-                                 QString::number(w.btnClock->isChecked()), QString::number(w.btnClockSum->isChecked())};
+        const WindowUi ui(w);
+        const QStringList actual{QString::number(w.session().settings().keyPlus), QString::number(w.session().settings().keyOK), ui.Nom1Lbl->text(),
+                                 ui.Nom2Lbl->text(), ui.Chrono1Lbl->text(), ui.EditHost->text(), ui.EditPort->text(),
+                                 QString::number(ui.btnClock->isChecked()), QString::number(ui.btnClockSum->isChecked())};
         QCOMPARE(actual, expected);
-        QCOMPARE(w.RadioOK->text(), QStringLiteral("OK (%1)").arg(expected[1]));
-        QCOMPARE(w.Serie->EnabledChrono(), expected[7] == "1" || expected[8] == "1");
-        QVERIFY(w.Serie->PausedChrono());
-        QCOMPARE(w.Chrono1Lbl->isHidden(), expected[8] != "1");
+        QCOMPARE(ui.RadioOK->text(), QStringLiteral("OK (%1)").arg(expected[1]));
+        QCOMPARE(w.session().run().EnabledChrono(), expected[7] == "1" || expected[8] == "1");
+        QVERIFY(w.session().run().PausedChrono());
+        QCOMPARE(ui.Chrono1Lbl->isHidden(), expected[8] != "1");
     }
 
     void settings_surviveARestart()
     {
         WindowFixture f;
         TMainFrm &w = f.start();
-        w.Nom1Lbl->setText(QStringLiteral(" Zoé; a=b, c"));
-        w.setKeyChrono(34);
-        w.setChrono2(qint64(1) << 31);
-        w.EditHost->setText(QStringLiteral("127.0.0.1"));
-        QTest::mouseClick(w.btnClockSum, Qt::LeftButton);
+        const WindowUi ui(w);
+        w.session().setName(0, QStringLiteral(" Zoé; a=b, c"));
+        w.session().setKeyCode(RemoteKey::Chrono, 34);
+        w.session().setCumulativeTime(1, qint64(1) << 31);
+        ui.EditHost->setText(QStringLiteral("127.0.0.1"));
+        QTest::mouseClick(ui.btnClockSum, Qt::LeftButton);
         f.restart(); // closing writes the settings
-        QCOMPARE(f.w->Nom1Lbl->text(), QStringLiteral(" Zoé; a=b, c"));
-        QCOMPARE(f.w->KeyChrono(), 34);
-        QCOMPARE(f.w->Chrono2(), -(qint64(1) << 31)); // the file keeps 32 bits
-        QCOMPARE(f.w->EditHost->text(), QStringLiteral("127.0.0.1"));
-        QVERIFY(f.w->btnClockSum->isChecked());
+        QCOMPARE(f.ui().Nom1Lbl->text(), QStringLiteral(" Zoé; a=b, c"));
+        QCOMPARE(f.session().settings().keyChrono, 34);
+        QCOMPARE(f.session().chrono(1), -(qint64(1) << 31)); // the file keeps 32 bits
+        QCOMPARE(f.ui().EditHost->text(), QStringLiteral("127.0.0.1"));
+        QVERIFY(f.ui().btnClockSum->isChecked());
     }
 
     // What the operator types reaches the file at once, not only at exit: a crash in the
@@ -167,20 +158,20 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::newRow("name edited") << Change([](WindowFixture &f) {
             f.dialogs.inputAnswers = {{true, {QStringLiteral("Zoé Lefèvre")}}};
-            QTest::mouseClick(f.w->Nom2Lbl, Qt::LeftButton);
+            QTest::mouseClick(f.ui().Nom2Lbl, Qt::LeftButton);
         }) << "JOUEURS" << "joueur2" << "Zoé Lefèvre";
         QTest::newRow("names swapped") << Change([](WindowFixture &f) {
             f.key(Qt::Key_F3);
         }) << "JOUEURS" << "joueur1" << "Joueur 2";
         QTest::newRow("cumulative time corrected") << Change([](WindowFixture &f) {
             f.dialogs.inputAnswers = {{true, {QStringLiteral("2"), QStringLiteral("5")}}};
-            QTest::mouseClick(f.w->Chrono2Lbl, Qt::LeftButton);
+            QTest::mouseClick(f.ui().Chrono2Lbl, Qt::LeftButton);
         }) << "TEMPS" << "Chrono2" << "125000";
         QTest::newRow("timing mode chosen") << Change([](WindowFixture &f) {
-            QTest::mouseClick(f.w->btnClock, Qt::LeftButton);
+            QTest::mouseClick(f.ui().btnClock, Qt::LeftButton);
         }) << "TEMPS" << "InChrono" << "1";
         QTest::newRow("timing switched off") << Change([](WindowFixture &f) {
-            QTest::mouseClick(f.w->btnClockSum, Qt::LeftButton); // pressed at start: released
+            QTest::mouseClick(f.ui().btnClockSum, Qt::LeftButton); // pressed at start: released
         }) << "TEMPS" << "InChrono" << "0";
     }
     void settings_writtenRightAfterTheChange()
@@ -254,23 +245,23 @@ private slots:
         env.documentsDir = docs;
         env.applicationDir = bin;
         f.w = std::make_unique<TMainFrm>(env);
-        f.w->Feuille->last();
-        QTest::mouseClick(f.w->btnPrint, Qt::LeftButton);
+        f.session().selectFirstInning();
+        QTest::mouseClick(f.ui().btnPrint, Qt::LeftButton);
         const QString printFile = docs + QStringLiteral("/tmp.txt");
         QCOMPARE(readAll(printFile), QByteArray("Joueur 1\tJoueur 2\t05/03/2016 14:05\r\r\n\t\r\r\n"));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(docs + QStringLiteral("/args.txt")), 10000);
         QCOMPARE(readAll(docs + QStringLiteral("/args.txt")), "1\n" + printFile.toUtf8() + "\n");
-        QCOMPARE(f.w->Feuille->recNo(), f.w->Feuille->recordCount());
+        QCOMPARE(f.session().sheet().recNo(), f.session().sheet().recordCount());
     }
 
     void print_emptySheet_isRefused()
     {
         WindowFixture f;
         f.start();
-        QTest::mouseClick(f.w->btnAffichTabTools, Qt::LeftButton);
+        QTest::mouseClick(f.ui().btnAffichTabTools, Qt::LeftButton);
         f.dialogs.answers = {DlgButton::Yes};
-        QTest::mouseClick(f.w->btnDel, Qt::LeftButton);
-        QTest::mouseClick(f.w->btnPrint, Qt::LeftButton);
+        QTest::mouseClick(f.ui().btnDel, Qt::LeftButton);
+        QTest::mouseClick(f.ui().btnPrint, Qt::LeftButton);
         QCOMPARE(f.dialogs.last()->text, QStringLiteral("La feuille en cours est vide"));
         QVERIFY(!QFile::exists(f.path(QStringLiteral("tmp.txt"))));
     }
@@ -279,12 +270,13 @@ private slots:
     {
         WindowFixture f;
         TMainFrm &w = f.start();
-        w.Nom2Lbl->setText(QStringLiteral("Joueur Hélène"));
+        const WindowUi ui(w);
+        w.session().setName(1, QStringLiteral("Joueur Hélène"));
         f.play({12, 7});
         OneShotServer server;
-        w.EditHost->setText(QStringLiteral("127.0.0.1"));
-        w.EditPort->setText(QString::number(server.port()));
-        QTest::mouseClick(w.btnprintFeuille, Qt::LeftButton);
+        ui.EditHost->setText(QStringLiteral("127.0.0.1"));
+        ui.EditPort->setText(QString::number(server.port()));
+        QTest::mouseClick(ui.btnprintFeuille, Qt::LeftButton);
         QCOMPARE(f.dialogs.count(), 0);
         QCOMPARE(server.received(), QByteArray("\x00\x00\x00\x03"
                                                "Joueur 1\tJoueur H?l?ne\t05/03/2016 14:05\r\r\n"
@@ -314,11 +306,12 @@ private slots:
         QFETCH(QString, text);
         WindowFixture f;
         TMainFrm &w = f.start();
+        const WindowUi ui(w);
         f.play({12, 7});
         OneShotServer server(answer);
-        w.EditHost->setText(QStringLiteral("127.0.0.1"));
-        w.EditPort->setText(QString::number(server.port()));
-        QTest::mouseClick(w.btnprintFeuille, Qt::LeftButton);
+        ui.EditHost->setText(QStringLiteral("127.0.0.1"));
+        ui.EditPort->setText(QString::number(server.port()));
+        QTest::mouseClick(ui.btnprintFeuille, Qt::LeftButton);
         QCOMPARE(server.received().count("\r\n"), 3);
         if (kind < 0) {
             QCOMPARE(f.dialogs.count(), 0);
@@ -345,6 +338,7 @@ private slots:
         WindowFixture f;
         writeAll(f.path(QStringLiteral("FeuilleMatch.txt")), QByteArray());
         TMainFrm &w = f.start();
+        const WindowUi ui(w);
         for (int i = 0; i < archives; ++i) {
             f.play({1, 2});
             f.dialogs.answers = {DlgButton::Yes};
@@ -352,11 +346,11 @@ private slots:
         }
         QCOMPARE(f.dialogs.count(), archives);
         OneShotServer server;
-        w.EditHost->setText(QStringLiteral("127.0.0.1"));
-        w.EditPort->setText(QStringLiteral("  ") + QString::number(server.port()));
-        QTest::mouseClick(w.btnAffichTabTools, Qt::LeftButton);
-        w.RadioFeuillesArchive->setChecked(true);
-        QTest::mouseClick(w.btnprintFeuille, Qt::LeftButton);
+        ui.EditHost->setText(QStringLiteral("127.0.0.1"));
+        ui.EditPort->setText(QStringLiteral("  ") + QString::number(server.port()));
+        QTest::mouseClick(ui.btnAffichTabTools, Qt::LeftButton);
+        ui.RadioFeuillesArchive->setChecked(true);
+        QTest::mouseClick(ui.btnprintFeuille, Qt::LeftButton);
         QCOMPARE(f.dialogs.count(), archives);
         const QByteArray got = server.received();
         QVERIFY(got.size() >= 4);
@@ -384,10 +378,11 @@ private slots:
         QFETCH(QString, message);
         WindowFixture f;
         TMainFrm &w = f.start();
-        w.EditHost->setText(QStringLiteral("127.0.0.1"));
-        w.EditPort->setText(port);
-        w.RadioFeuillesArchive->setChecked(archive);
-        QTest::mouseClick(w.btnprintFeuille, Qt::LeftButton);
+        const WindowUi ui(w);
+        ui.EditHost->setText(QStringLiteral("127.0.0.1"));
+        ui.EditPort->setText(port);
+        ui.RadioFeuillesArchive->setChecked(archive);
+        QTest::mouseClick(ui.btnprintFeuille, Qt::LeftButton);
         QCOMPARE(f.dialogs.count(), 1);
         QCOMPARE(f.dialogs.last()->kind, DlgKind::Error);
         QVERIFY2(f.dialogs.last()->text.startsWith(message), qPrintable(f.dialogs.last()->text));

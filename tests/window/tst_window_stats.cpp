@@ -43,15 +43,14 @@ private slots:
         QFETCH(QStringList, expected);
         WindowFixture f;
         TMainFrm &w = f.start();
+        const WindowUi ui(w);
         w.setLocaleForTexts(locale);
         if (general)
-            QTest::mouseClick(w.AutresStatsLbl, Qt::LeftButton);
-        else
-            w.UpdateStats();
+            QTest::mouseClick(ui.AutresStatsLbl, Qt::LeftButton);
         f.play(runs);
-        const QStringList actual{w.Total1Lbl->text(), w.Moyenne1Lbl->text(), w.Serie1Lbl->text(),
-                                 w.Total2Lbl->text(), w.Moyenne2Lbl->text(), w.Serie2Lbl->text(),
-                                 w.ReprisesLbl->text(), w.AutresStatsLbl->text()};
+        const QStringList actual{ui.Total1Lbl->text(), ui.Moyenne1Lbl->text(), ui.Serie1Lbl->text(),
+                                 ui.Total2Lbl->text(), ui.Moyenne2Lbl->text(), ui.Serie2Lbl->text(),
+                                 ui.ReprisesLbl->text(), ui.AutresStatsLbl->text()};
         QCOMPARE(actual, expected);
     }
 
@@ -59,12 +58,13 @@ private slots:
     {
         WindowFixture f;
         TMainFrm &w = f.start();
+        const WindowUi ui(w);
         f.play({3, 4});
-        QCOMPARE(w.AutresStatsLbl->text(), QString());
-        QTest::mouseClick(w.AutresStatsLbl, Qt::LeftButton);
-        QCOMPARE(w.AutresStatsLbl->text(), QStringLiteral("3.500"));
-        QTest::mouseClick(w.AutresStatsLbl, Qt::LeftButton);
-        QCOMPARE(w.AutresStatsLbl->text(), QString());
+        QCOMPARE(ui.AutresStatsLbl->text(), QString());
+        QTest::mouseClick(ui.AutresStatsLbl, Qt::LeftButton);
+        QCOMPARE(ui.AutresStatsLbl->text(), QStringLiteral("3.500"));
+        QTest::mouseClick(ui.AutresStatsLbl, Qt::LeftButton);
+        QCOMPARE(ui.AutresStatsLbl->text(), QString());
     }
 
     void averageText_roundsExactHalvesAwayFromZero_data()
@@ -94,12 +94,12 @@ private slots:
     {
         WindowFixture f;
         TMainFrm &w = f.start();
+        const WindowUi ui(w);
         f.play({1, 2, 3, 4, 5});
-        w.Feuille->first();
-        w.UpdateStats();
-        QCOMPARE(w.Feuille->recNo(), 1);
-        QCOMPARE(w.Serie1Lbl->text(), QStringLiteral("5 (5)"));
-        QCOMPARE(w.Serie2Lbl->text(), QStringLiteral("(4) 4"));
+        w.session().selectInning(1); // the statistics are drawn again
+        QCOMPARE(w.session().sheet().recNo(), 1);
+        QCOMPARE(ui.Serie1Lbl->text(), QStringLiteral("5 (5)"));
+        QCOMPARE(ui.Serie2Lbl->text(), QStringLiteral("(4) 4"));
     }
 };
 

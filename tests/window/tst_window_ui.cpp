@@ -17,7 +17,7 @@ class tst_window_ui : public QObject {
         w.resize(size);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTRY_COMPARE(w.RectangleFondTab->height(), size.height() - 48);
+        QTRY_COMPARE(WindowUi(w).RectangleFondTab->height(), size.height() - 48);
     }
 
 private slots:
@@ -25,6 +25,7 @@ private slots:
     {
         WindowFixture f;
         TMainFrm &w = f.start();
+        const WindowUi ui(w);
         const char *names[] = {"HeaderToolBar", "btnStart", "btnAffichTabTools", "btnAffichTabFeuille", "btnClock",
                                "btnClockSum", "btnPrint", "TabControl1", "TabAffichage", "TabUtils",
                                "RectangleFondTab", "LayoutGauche", "Rectangle1", "Nom1Lbl", "Total1Lbl", "Chrono1Lbl",
@@ -40,14 +41,14 @@ private slots:
         for (const char *n : names)
             QVERIFY2(w.findChild<QObject *>(QString::fromLatin1(n)), n);
         QCOMPARE(w.windowTitle(), QStringLiteral("Zelvano"));
-        QCOMPARE(w.btnStart->text(), QStringLiteral("Nouveau match"));
-        QCOMPARE(w.btnDel->text(), QStringLiteral("supprimer reprise"));
-        QCOMPARE(w.Label1->text(), QStringLiteral("Backup : ") + QDir::toNativeSeparators(f.backup()));
-        QVERIFY(w.TabControl1->tabBar()->isHidden());
-        QVERIFY(w.btnAffichTabFeuille->isChecked());
-        QCOMPARE(w.RadioPlus->text(), QStringLiteral("Plus 1 (37)"));
-        QCOMPARE(w.RadioChrono->text(), QStringLiteral("Chrono (40)"));
-        QVERIFY(w.RadioFeuilleEnCours->isChecked());
+        QCOMPARE(ui.btnStart->text(), QStringLiteral("Nouveau match"));
+        QCOMPARE(ui.btnDel->text(), QStringLiteral("supprimer reprise"));
+        QCOMPARE(ui.Label1->text(), QStringLiteral("Backup : ") + QDir::toNativeSeparators(f.backup()));
+        QVERIFY(ui.TabControl1->tabBar()->isHidden());
+        QVERIFY(ui.btnAffichTabFeuille->isChecked());
+        QCOMPARE(ui.RadioPlus->text(), QStringLiteral("Plus 1 (37)"));
+        QCOMPARE(ui.RadioChrono->text(), QStringLiteral("Chrono (40)"));
+        QVERIFY(ui.RadioFeuilleEnCours->isChecked());
     }
 
     // The header bar: "Nouveau match" at a fixed place on the left, the icon buttons from
@@ -63,14 +64,15 @@ private slots:
         QFETCH(QSize, window);
         WindowFixture f;
         TMainFrm &w = f.start();
+        const WindowUi ui(w);
         showAt(w, window);
         const int W = window.width();
-        QCOMPARE(w.btnStart->geometry(), QRect(9, 8, 129, 30));
-        QCOMPARE(w.btnAffichTabTools->geometry(), QRect(W - 80, 0, 80, 48));
-        QCOMPARE(w.btnAffichTabFeuille->geometry(), QRect(W - 160, 0, 80, 48));
-        QCOMPARE(w.btnClock->geometry(), QRect(W - 320, 0, 80, 48));
-        QCOMPARE(w.btnClockSum->geometry(), QRect(W - 400, 0, 80, 48));
-        QCOMPARE(w.btnPrint->geometry(), QRect(W - 560, 0, 80, 48));
+        QCOMPARE(ui.btnStart->geometry(), QRect(9, 8, 129, 30));
+        QCOMPARE(ui.btnAffichTabTools->geometry(), QRect(W - 80, 0, 80, 48));
+        QCOMPARE(ui.btnAffichTabFeuille->geometry(), QRect(W - 160, 0, 80, 48));
+        QCOMPARE(ui.btnClock->geometry(), QRect(W - 320, 0, 80, 48));
+        QCOMPARE(ui.btnClockSum->geometry(), QRect(W - 400, 0, 80, 48));
+        QCOMPARE(ui.btnPrint->geometry(), QRect(W - 560, 0, 80, 48));
     }
 
     void layout_followsTheWindowSize_data()
@@ -94,29 +96,30 @@ private slots:
         QFETCH(QList<QPoint>, buttons);
         WindowFixture f;
         TMainFrm &w = f.start();
+        const WindowUi ui(w);
         showAt(w, window);
-        QCOMPARE(w.LayoutGauche->width(), sizes[0]);
-        QCOMPARE(w.LayoutDroite->width(), sizes[0]);
-        QCOMPARE(w.Rectangle1->height(), sizes[1]);
-        QCOMPARE(w.Rectangle2->height(), sizes[1]);
-        QCOMPARE(w.RectangleSerieLbl->height(), sizes[2]);
-        for (QWidget *l : {static_cast<QWidget *>(w.Nom1Lbl), static_cast<QWidget *>(w.Moyenne2Lbl),
-                           static_cast<QWidget *>(w.AutresStatsLbl), static_cast<QWidget *>(w.lblChronoPoint)}) {
+        QCOMPARE(ui.LayoutGauche->width(), sizes[0]);
+        QCOMPARE(ui.LayoutDroite->width(), sizes[0]);
+        QCOMPARE(ui.Rectangle1->height(), sizes[1]);
+        QCOMPARE(ui.Rectangle2->height(), sizes[1]);
+        QCOMPARE(ui.RectangleSerieLbl->height(), sizes[2]);
+        for (QWidget *l : {static_cast<QWidget *>(ui.Nom1Lbl), static_cast<QWidget *>(ui.Moyenne2Lbl),
+                           static_cast<QWidget *>(ui.AutresStatsLbl), static_cast<QWidget *>(ui.lblChronoPoint)}) {
             QCOMPARE(l->height(), sizes[3]);
             QCOMPARE(l->font().pixelSize(), sizes[5]);
         }
-        QCOMPARE(w.Total1Lbl->font().pixelSize(), sizes[4]);
-        QCOMPARE(w.ReprisesLbl->font().pixelSize(), sizes[4]);
-        QCOMPARE(w.lblSerie->font().pixelSize(), qRound(sizes[4] * 0.8));
-        QCOMPARE(w.RectangleSerieLbl->geometry(), panel);
-        QCOMPARE(w.btnDec->pos() - w.RectangleSerieLbl->pos(), buttons[0]);
-        QCOMPARE(w.btnAdd->pos() - w.RectangleSerieLbl->pos(), buttons[1]);
-        QCOMPARE(w.btnSetSerie->pos() - w.RectangleSerieLbl->pos(), buttons[2]);
+        QCOMPARE(ui.Total1Lbl->font().pixelSize(), sizes[4]);
+        QCOMPARE(ui.ReprisesLbl->font().pixelSize(), sizes[4]);
+        QCOMPARE(ui.lblSerie->font().pixelSize(), qRound(sizes[4] * 0.8));
+        QCOMPARE(ui.RectangleSerieLbl->geometry(), panel);
+        QCOMPARE(ui.btnDec->pos() - ui.RectangleSerieLbl->pos(), buttons[0]);
+        QCOMPARE(ui.btnAdd->pos() - ui.RectangleSerieLbl->pos(), buttons[1]);
+        QCOMPARE(ui.btnSetSerie->pos() - ui.RectangleSerieLbl->pos(), buttons[2]);
         // Nothing of the scoreboard falls off the window.
-        const QRect fond = w.RectangleFondTab->rect();
-        for (QWidget *c : {static_cast<QWidget *>(w.RectangleSerieLbl), static_cast<QWidget *>(w.btnDec),
-                           static_cast<QWidget *>(w.btnSetSerie), static_cast<QWidget *>(w.ReprisesLbl)})
-            QVERIFY2(fond.contains(QRect(c->mapTo(w.RectangleFondTab, QPoint(0, 0)), c->size())),
+        const QRect fond = ui.RectangleFondTab->rect();
+        for (QWidget *c : {static_cast<QWidget *>(ui.RectangleSerieLbl), static_cast<QWidget *>(ui.btnDec),
+                           static_cast<QWidget *>(ui.btnSetSerie), static_cast<QWidget *>(ui.ReprisesLbl)})
+            QVERIFY2(fond.contains(QRect(c->mapTo(ui.RectangleFondTab, QPoint(0, 0)), c->size())),
                      qPrintable(c->objectName()));
     }
 
@@ -124,17 +127,18 @@ private slots:
     {
         WindowFixture f;
         TMainFrm &w = f.start();
+        const WindowUi ui(w);
         showAt(w, QSize(793, 546));
-        for (QToolButton *b : {w.btnDec, w.btnAdd, w.btnSetSerie}) {
+        for (QToolButton *b : {ui.btnDec, ui.btnAdd, ui.btnSetSerie}) {
             const QPoint centre = b->mapTo(&w, b->rect().center());
-            QVERIFY(!w.RectangleSerieLbl->geometry().contains(b->geometry().center()) || b == w.btnAdd);
+            QVERIFY(!ui.RectangleSerieLbl->geometry().contains(b->geometry().center()) || b == ui.btnAdd);
             QCOMPARE(w.childAt(centre), static_cast<QWidget *>(b));
         }
-        QTest::mouseClick(w.btnAdd, Qt::LeftButton);
-        QTest::mouseClick(w.btnAdd, Qt::LeftButton);
-        QTest::mouseClick(w.btnDec, Qt::LeftButton);
-        QCOMPARE(w.lblSerie->text(), QStringLiteral("1"));
-        QTest::mouseClick(w.btnSetSerie, Qt::LeftButton);
+        QTest::mouseClick(ui.btnAdd, Qt::LeftButton);
+        QTest::mouseClick(ui.btnAdd, Qt::LeftButton);
+        QTest::mouseClick(ui.btnDec, Qt::LeftButton);
+        QCOMPARE(ui.lblSerie->text(), QStringLiteral("1"));
+        QTest::mouseClick(ui.btnSetSerie, Qt::LeftButton);
         QCOMPARE(f.sheet(), QStringLiteral("(1,-)"));
     }
 
@@ -142,47 +146,55 @@ private slots:
     {
         WindowFixture f;
         TMainFrm &w = f.start();
-        f.play({3, 4, 5});
-        QTest::mouseClick(w.btnAffichTabTools, Qt::LeftButton);
-        QCOMPARE(w.TabControl1->currentWidget(), w.TabUtils);
-        QVERIFY(!w.btnAffichTabFeuille->isChecked());
-        QCOMPARE(w.Feuille->recNo(), 1);
-        QCOMPARE(w.StringGrid1->currentIndex().row(), 0);
-        w.RadioPlus->setChecked(true);
-        w.lblKeyTest->setTag(38);
-        w.lblKeyTest->setText(QStringLiteral("38"));
-        w.setJoueur1(true); // wrong on purpose: the page change derives it again
-        QTest::mouseClick(w.btnAffichTabFeuille, Qt::LeftButton);
-        QCOMPARE(w.TabControl1->currentWidget(), w.TabAffichage);
-        QVERIFY(!w.Joueur1());
-        QCOMPARE(w.Feuille->recNo(), 2);
-        QVERIFY(!w.RadioPlus->isChecked());
-        QCOMPARE(w.lblKeyTest->tag(), 0);
-        QCOMPARE(w.lblKeyTest->text(), QStringLiteral("0"));
+        const WindowUi ui(w);
+        f.play({3, 4});
+        QTest::mouseClick(ui.btnAffichTabTools, Qt::LeftButton);
+        QCOMPARE(ui.TabControl1->currentWidget(), ui.TabUtils);
+        QVERIFY(!ui.btnAffichTabFeuille->isChecked());
+        QCOMPARE(w.session().sheet().recNo(), 1);
+        QCOMPARE(ui.StringGrid1->currentIndex().row(), 0);
+        ui.RadioPlus->setChecked(true);
+        ui.lblKeyTest->setTag(38);
+        ui.lblKeyTest->setText(QStringLiteral("38"));
+        // Player 1 of inning 2 recorded from the grid: the turn kept (player 1) is now wrong
+        // on purpose, and the page change derives it again.
+        QVERIFY(!w.session().gridEdit(1, InningsTable::Pts1, 5).refused);
+        QVERIFY(w.session().joueur1());
+        QTest::mouseClick(ui.btnAffichTabFeuille, Qt::LeftButton);
+        QCOMPARE(ui.TabControl1->currentWidget(), ui.TabAffichage);
+        QVERIFY(!w.session().joueur1());
+        QCOMPARE(w.session().sheet().recNo(), 2);
+        QVERIFY(!ui.RadioPlus->isChecked());
+        QCOMPARE(ui.lblKeyTest->tag(), 0);
+        QCOMPARE(ui.lblKeyTest->text(), QStringLiteral("0"));
         // RadioChrono keeps its state across page changes.
-        QTest::mouseClick(w.btnAffichTabTools, Qt::LeftButton);
-        w.RadioChrono->setChecked(true);
-        QTest::mouseClick(w.btnAffichTabFeuille, Qt::LeftButton);
-        QVERIFY(w.RadioChrono->isChecked());
+        QTest::mouseClick(ui.btnAffichTabTools, Qt::LeftButton);
+        ui.RadioChrono->setChecked(true);
+        QTest::mouseClick(ui.btnAffichTabFeuille, Qt::LeftButton);
+        QVERIFY(ui.RadioChrono->isChecked());
     }
 
     void pages_clickingThePressedButtonChangesNothing()
     {
         WindowFixture f;
         TMainFrm &w = f.start();
-        w.setJoueur1(false); // not what the sheet says: a page change would correct it
-        QTest::mouseClick(w.btnAffichTabFeuille, Qt::LeftButton);
-        QVERIFY(w.btnAffichTabFeuille->isChecked());
-        QCOMPARE(w.TabControl1->currentWidget(), w.TabAffichage);
-        QVERIFY(!w.Joueur1());
+        const WindowUi ui(w);
+        // Player 1's run recorded behind the turn's back: a page change would correct it.
+        QVERIFY(!w.session().gridEdit(0, InningsTable::Pts1, 7).refused);
+        QVERIFY(w.session().joueur1());
+        QTest::mouseClick(ui.btnAffichTabFeuille, Qt::LeftButton);
+        QVERIFY(ui.btnAffichTabFeuille->isChecked());
+        QCOMPARE(ui.TabControl1->currentWidget(), ui.TabAffichage);
+        QVERIFY(w.session().joueur1());
     }
 
     void grid_showsInningNumbers()
     {
         WindowFixture f;
         TMainFrm &w = f.start();
+        const WindowUi ui(w);
         f.play({9, 9, 0, 0, 4});
-        QAbstractItemModel *m = w.StringGrid1->model();
+        QAbstractItemModel *m = ui.StringGrid1->model();
         QCOMPARE(m->rowCount(), 3);
         for (int r = 0; r < 3; ++r)
             QCOMPARE(m->index(r, 0).data().toString(), QString::number(r + 1));
@@ -207,14 +219,15 @@ private slots:
         QFETCH(QString, message);
         WindowFixture f;
         TMainFrm &w = f.start();
+        const WindowUi ui(w);
         showAt(w, QSize(793, 546));
         f.play({3, 4, 5});
-        QTest::mouseClick(w.btnAffichTabTools, Qt::LeftButton);
-        const int writes = w.backupWrites();
-        const QModelIndex cell = w.StringGrid1->model()->index(0, 2);
-        w.StringGrid1->setCurrentIndex(cell);
-        w.StringGrid1->edit(cell);
-        auto *editor = w.StringGrid1->findChild<QLineEdit *>();
+        QTest::mouseClick(ui.btnAffichTabTools, Qt::LeftButton);
+        const int writes = w.session().backupWrites();
+        const QModelIndex cell = ui.StringGrid1->model()->index(0, 2);
+        ui.StringGrid1->setCurrentIndex(cell);
+        ui.StringGrid1->edit(cell);
+        auto *editor = ui.StringGrid1->findChild<QLineEdit *>();
         QVERIFY(editor);
         editor->setText(text);
         QPointer<QLineEdit> open = editor;
@@ -223,11 +236,11 @@ private slots:
         QCOMPARE(f.sheet(), sheet);
         QCOMPARE(f.savedSheet(), sheet);
         if (message.isEmpty()) {
-            QCOMPARE(w.backupWrites(), writes + 1);
-            QCOMPARE(w.Total2Lbl->text(), text.isEmpty() ? QString() : text);
+            QCOMPARE(w.session().backupWrites(), writes + 1);
+            QCOMPARE(ui.Total2Lbl->text(), text.isEmpty() ? QString() : text);
             QCOMPARE(f.dialogs.count(), 0);
         } else {
-            QCOMPARE(w.backupWrites(), writes);
+            QCOMPARE(w.session().backupWrites(), writes);
             QCOMPARE(f.dialogs.count(), 1);
             QCOMPARE(f.dialogs.last()->text, message);
         }
@@ -237,13 +250,14 @@ private slots:
     {
         WindowFixture f;
         TMainFrm &w = f.start();
+        const WindowUi ui(w);
         showAt(w, QSize(793, 546));
         f.play({3, 4});
-        QTest::mouseClick(w.btnAffichTabTools, Qt::LeftButton);
-        const QModelIndex cell = w.StringGrid1->model()->index(0, 1);
-        w.StringGrid1->setCurrentIndex(cell);
-        w.StringGrid1->edit(cell);
-        auto *editor = w.StringGrid1->findChild<QLineEdit *>();
+        QTest::mouseClick(ui.btnAffichTabTools, Qt::LeftButton);
+        const QModelIndex cell = ui.StringGrid1->model()->index(0, 1);
+        ui.StringGrid1->setCurrentIndex(cell);
+        ui.StringGrid1->edit(cell);
+        auto *editor = ui.StringGrid1->findChild<QLineEdit *>();
         QVERIFY(editor);
         editor->setText(QStringLiteral("15"));
         w.close();
@@ -256,13 +270,14 @@ private slots:
     {
         WindowFixture f;
         TMainFrm &w = f.start();
+        const WindowUi ui(w);
         showAt(w, QSize(793, 546));
         f.play({3, 4});
-        QTest::mouseClick(w.btnAffichTabTools, Qt::LeftButton);
-        const QModelIndex cell = w.StringGrid1->model()->index(0, 2);
-        w.StringGrid1->setCurrentIndex(cell);
-        w.StringGrid1->edit(cell);
-        auto *editor = w.StringGrid1->findChild<QLineEdit *>();
+        QTest::mouseClick(ui.btnAffichTabTools, Qt::LeftButton);
+        const QModelIndex cell = ui.StringGrid1->model()->index(0, 2);
+        ui.StringGrid1->setCurrentIndex(cell);
+        ui.StringGrid1->edit(cell);
+        auto *editor = ui.StringGrid1->findChild<QLineEdit *>();
         QVERIFY(editor);
         editor->setText(QStringLiteral("8"));
         f.w.reset();
@@ -273,27 +288,28 @@ private slots:
     {
         WindowFixture f;
         TMainFrm &w = f.start();
-        auto state = [&w] {
+        const WindowUi ui(w);
+        auto state = [&w, &ui] {
             return QStringLiteral("%1%2 on=%3 lap=%4 sums=%5")
-                .arg(w.btnClock->isChecked() ? "C" : "-", w.btnClockSum->isChecked() ? "S" : "-")
-                .arg(w.Serie->EnabledChrono())
-                .arg(!w.lblChronoPoint->isHidden() && !w.LayoutImgChrono->isHidden())
-                .arg(!w.Chrono1Lbl->isHidden() && !w.Chrono2Lbl->isHidden());
+                .arg(ui.btnClock->isChecked() ? "C" : "-", ui.btnClockSum->isChecked() ? "S" : "-")
+                .arg(w.session().run().EnabledChrono())
+                .arg(!ui.lblChronoPoint->isHidden() && !ui.LayoutImgChrono->isHidden())
+                .arg(!ui.Chrono1Lbl->isHidden() && !ui.Chrono2Lbl->isHidden());
         };
         QCOMPARE(state(), QStringLiteral("-- on=0 lap=0 sums=0"));
-        QTest::mouseClick(w.btnClock, Qt::LeftButton);
+        QTest::mouseClick(ui.btnClock, Qt::LeftButton);
         QCOMPARE(state(), QStringLiteral("C- on=1 lap=1 sums=0"));
-        QCOMPARE(w.lblChronoPoint->text(), QStringLiteral("00:00"));
-        QTest::mouseClick(w.ImgPlayChrono, Qt::LeftButton); // running
-        QVERIFY(!w.Serie->PausedChrono());
-        QVERIFY(w.ImgPlayChrono->isHidden());
-        QVERIFY(!w.imgPauseChrono->isHidden());
-        QTest::mouseClick(w.btnClockSum, Qt::LeftButton);
+        QCOMPARE(ui.lblChronoPoint->text(), QStringLiteral("00:00"));
+        QTest::mouseClick(ui.ImgPlayChrono, Qt::LeftButton); // running
+        QVERIFY(!w.session().run().PausedChrono());
+        QVERIFY(ui.ImgPlayChrono->isHidden());
+        QVERIFY(!ui.imgPauseChrono->isHidden());
+        QTest::mouseClick(ui.btnClockSum, Qt::LeftButton);
         QCOMPARE(state(), QStringLiteral("-S on=1 lap=1 sums=1"));
-        QVERIFY(w.Serie->PausedChrono()); // every switch restarts the lap, paused
-        QVERIFY(!w.ImgPlayChrono->isHidden());
-        QVERIFY(w.imgPauseChrono->isHidden());
-        QTest::mouseClick(w.btnClockSum, Qt::LeftButton);
+        QVERIFY(w.session().run().PausedChrono()); // every switch restarts the lap, paused
+        QVERIFY(!ui.ImgPlayChrono->isHidden());
+        QVERIFY(ui.imgPauseChrono->isHidden());
+        QTest::mouseClick(ui.btnClockSum, Qt::LeftButton);
         QCOMPARE(state(), QStringLiteral("-- on=0 lap=0 sums=0"));
     }
 
@@ -301,43 +317,45 @@ private slots:
     {
         WindowFixture f;
         TMainFrm &w = f.start();
-        QTest::mouseClick(w.btnClockSum, Qt::LeftButton);
+        const WindowUi ui(w);
+        QTest::mouseClick(ui.btnClockSum, Qt::LeftButton);
         f.key(Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*")); // resume
-        QVERIFY(!w.Serie->PausedChrono());
+        QVERIFY(!w.session().run().PausedChrono());
         f.clockMs += 12000;
         f.type(QStringLiteral("3"));
         f.clockMs += 8000;
         f.type(QStringLiteral("1"));
         f.clockMs += 11000;
         f.key(Qt::Key_Return);
-        QCOMPARE(w.Chrono1(), 20000);
-        QCOMPARE(w.Chrono1Lbl->text(), QStringLiteral("00:20"));
+        QCOMPARE(w.session().chrono(0), 20000);
+        QCOMPARE(ui.Chrono1Lbl->text(), QStringLiteral("00:20"));
         f.clockMs += 9000;
         f.key(Qt::Key_Return); // no point: the lap is credited
-        QCOMPARE(w.Chrono2(), 9000);
+        QCOMPARE(w.session().chrono(1), 9000);
         f.key(Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*"));
-        QVERIFY(w.Serie->PausedChrono());
+        QVERIFY(w.session().run().PausedChrono());
     }
 
     void lapLabel_asksBeforeRestarting()
     {
         WindowFixture f;
         TMainFrm &w = f.start();
-        QTest::mouseClick(w.lblChronoPoint, Qt::LeftButton); // timing off: nothing
+        const WindowUi ui(w);
+        QTest::mouseClick(ui.lblChronoPoint, Qt::LeftButton); // timing off: nothing
         QCOMPARE(f.dialogs.count(), 0);
-        QTest::mouseClick(w.btnClock, Qt::LeftButton);
+        QTest::mouseClick(ui.btnClock, Qt::LeftButton);
         f.key(Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*"));
         f.clockMs += 5000;
-        w.Serie->ShowChrono();
-        QCOMPARE(w.lblChronoPoint->text(), QStringLiteral("00:05"));
+        w.session().tickLap();
+        QCOMPARE(ui.lblChronoPoint->text(), QStringLiteral("00:05"));
         f.dialogs.answers = {DlgButton::Cancel, DlgButton::Ok};
-        QTest::mouseClick(w.lblChronoPoint, Qt::LeftButton);
+        QTest::mouseClick(ui.lblChronoPoint, Qt::LeftButton);
         QCOMPARE(f.dialogs.last()->kind, DlgKind::Confirmation);
         QCOMPARE(f.dialogs.last()->text, QStringLiteral("Remettre à zéro le chrono en cours"));
-        QCOMPARE(w.lblChronoPoint->text(), QStringLiteral("00:05"));
-        QTest::mouseClick(w.lblChronoPoint, Qt::LeftButton);
-        QCOMPARE(w.lblChronoPoint->text(), QStringLiteral("00:00"));
-        QVERIFY(!w.Serie->PausedChrono());
+        QCOMPARE(ui.lblChronoPoint->text(), QStringLiteral("00:05"));
+        QTest::mouseClick(ui.lblChronoPoint, Qt::LeftButton);
+        QCOMPARE(ui.lblChronoPoint->text(), QStringLiteral("00:00"));
+        QVERIFY(!w.session().run().PausedChrono());
     }
 
     void durationDialog_data()
@@ -365,19 +383,20 @@ private slots:
         QFETCH(QString, message);
         WindowFixture f;
         TMainFrm &w = f.start();
-        w.setChrono2(start);
-        QTest::mouseClick(w.Chrono2Lbl, Qt::LeftButton); // timing off: nothing
+        const WindowUi ui(w);
+        w.session().setCumulativeTime(1, start);
+        QTest::mouseClick(ui.Chrono2Lbl, Qt::LeftButton); // timing off: nothing
         QCOMPARE(f.dialogs.count(), 0);
-        QTest::mouseClick(w.btnClockSum, Qt::LeftButton);
+        QTest::mouseClick(ui.btnClockSum, Qt::LeftButton);
         f.dialogs.inputAnswers = {{true, entered}};
-        QTest::mouseClick(w.Chrono2Lbl, Qt::LeftButton);
+        QTest::mouseClick(ui.Chrono2Lbl, Qt::LeftButton);
         const auto &shown = f.dialogs.shown.front();
         QCOMPARE(shown.text, QStringLiteral("Modifier la durée"));
         QCOMPARE(shown.prompts, (QStringList{QStringLiteral("minutes"), QStringLiteral("secondes")}));
         QCOMPARE(shown.values, proposed);
-        QCOMPARE(w.Chrono2(), result);
-        QCOMPARE(w.Chrono2Lbl->text(), TSerie::msToStrMs(result));
-        QCOMPARE(w.Chrono1(), 0);
+        QCOMPARE(w.session().chrono(1), result);
+        QCOMPARE(ui.Chrono2Lbl->text(), TSerie::msToStrMs(result));
+        QCOMPARE(w.session().chrono(0), 0);
         QCOMPARE(f.dialogs.count(), message.isEmpty() ? 1 : 2);
         if (!message.isEmpty())
             QCOMPARE(f.dialogs.last()->text, message);

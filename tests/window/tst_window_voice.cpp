@@ -133,7 +133,7 @@ void TstWindowVoice::equalizingInningAndEnd_announced()
     f.halfASecond();
     f.play({4});
     QTRY_COMPARE(f.queue().pendingText(), QStringLiteral("Durand, série de 4, 4 points. Victoire de Dupont, 10 à 4."));
-    QVERIFY(f.w->matchState().finished());
+    QVERIFY(f.session().matchState().finished());
 }
 
 void TstWindowVoice::shotClockWarning_saidAtOnce()

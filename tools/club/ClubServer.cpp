@@ -1,5 +1,7 @@
 #include "ClubServer.h"
 
+#include "AverageText.h"
+
 #include "LogText.h"
 #include "Pages.h"
 
@@ -86,11 +88,11 @@ QJsonObject sheetJson(const StoredSheet &s)
                   {QStringLiteral("totals"), QJsonArray{s.total1, s.total2}},
                   {QStringLiteral("innings"), QJsonArray{s.innings1, s.innings2}},
                   {QStringLiteral("best"), QJsonArray{s.best1, s.best2}}};
-    if (!s.rows.isEmpty()) {
+    if (!s.rows.empty()) {
         QJsonArray rows;
         for (const auto &r : s.rows)
-            rows.append(QJsonArray{r.pts1 ? QJsonValue(*r.pts1) : QJsonValue(),
-                                   r.pts2 ? QJsonValue(*r.pts2) : QJsonValue()});
+            rows.append(QJsonArray{r.pts[0] ? QJsonValue(*r.pts[0]) : QJsonValue(),
+                                   r.pts[1] ? QJsonValue(*r.pts[1]) : QJsonValue()});
         o.insert(QStringLiteral("rows"), rows);
     }
     return o;
@@ -106,14 +108,14 @@ QJsonObject playerJson(const PlayerRecord &r)
                                    {QStringLiteral("points"), m.points},
                                    {QStringLiteral("opponentPoints"), m.opponentPoints},
                                    {QStringLiteral("innings"), m.innings},
-                                   {QStringLiteral("average"), m.average()},
+                                   {QStringLiteral("average"), averageValue(m.points, m.innings)},
                                    {QStringLiteral("best"), m.best},
                                    {QStringLiteral("matchPoints"), m.matchPoints}});
     return {{QStringLiteral("name"), r.name},
             {QStringLiteral("matches"), int(r.matches.size())},
             {QStringLiteral("points"), r.points},
             {QStringLiteral("innings"), r.innings},
-            {QStringLiteral("generalAverage"), r.generalAverage()},
+            {QStringLiteral("generalAverage"), averageValue(r.points, r.innings)},
             {QStringLiteral("best"), r.best},
             {QStringLiteral("matchPoints"), r.matchPoints},
             {QStringLiteral("wins"), r.wins},

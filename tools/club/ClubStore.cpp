@@ -1,6 +1,7 @@
 #include "ClubStore.h"
 
 #include "CompetitionStore.h"
+#include "MatchRules.h"
 
 #include <QAtomicInt>
 #include <QFileInfo>
@@ -30,7 +31,7 @@ QString text(const QString &s)
     return s.isNull() ? QString(QLatin1String("")) : s;
 }
 
-QVariant nullable(const std::optional<int> &v)
+QVariant nullable(const std::optional<qint32> &v)
 {
     return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::Int));
 }
@@ -50,12 +51,13 @@ void bindSheet(QSqlQuery &q, const ParsedSheet &sheet, const QString &hash, cons
                        : QString(QLatin1String("")));
     q.addBindValue(text(sheet.stampText));
     q.addBindValue(receivedUtc.toUTC().toString(Qt::ISODateWithMs));
+    q.addBindValue(sheet.total(0));
     q.addBindValue(sheet.total(1));
-    q.addBindValue(sheet.total(2));
+    q.addBindValue(sheet.innings(0));
     q.addBindValue(sheet.innings(1));
-    q.addBindValue(sheet.innings(2));
-    q.addBindValue(sheet.best(1));
-    q.addBindValue(sheet.best(2));
+    // The best run shown is 0 before a player's first point.
+    q.addBindValue(std::max<qint32>(0, sheet.best(0).value_or(0)));
+    q.addBindValue(std::max<qint32>(0, sheet.best(1).value_or(0)));
     q.addBindValue(text(sheet.rawText()));
 }
 
@@ -388,15 +390,16 @@ ClubStore::Outcome ClubStore::storeSheet(const ParsedSheet &sheet, const QString
     const qint64 id = q.value(0).toLongLong();
     q.finish();
     // The innings in statements of up to 200 rows each: one round trip, not one per row.
-    for (qsizetype from = 0; from < sheet.rows.size(); from += 200) {
-        const int n = int(std::min<qsizetype>(200, sheet.rows.size() - from));
+    const qsizetype rowCount = qsizetype(sheet.rows.size());
+    for (qsizetype from = 0; from < rowCount; from += 200) {
+        const int n = int(std::min<qsizetype>(200, rowCount - from));
         QSqlQuery &rows = rowsStatement(n);
         for (int i = 0; i < n; ++i) {
-            const auto &r = sheet.rows[from + i];
+            const InningRow &r = sheet.rows[size_t(from + i)];
             rows.addBindValue(id);
             rows.addBindValue(int(from + i + 1));
-            rows.addBindValue(nullable(r.pts1));
-            rows.addBindValue(nullable(r.pts2));
+            rows.addBindValue(nullable(r.pts[0]));
+            rows.addBindValue(nullable(r.pts[1]));
         }
         if (!rows.exec())
             return fail(QStringLiteral("enregistrement des reprises refusé"), rows.lastError());
@@ -468,14 +471,14 @@ bool ClubStore::storeSheets(const QList<ParsedSheet> &sheets, qsizetype from, qs
     if (!upgradeNames(known, knownHashes, error))
         return false;
     // The innings of every sheet written, in statements of many rows across sheets.
-    struct Row { qint64 id; int n; const ParsedSheet::Row *row; };
+    struct Row { qint64 id; int n; const InningRow *row; };
     QList<Row> rows;
     for (qsizetype u = 0; u < unique.size(); ++u) {
         const qint64 id = ids.value(hashes[u]);
         if (!id)
             continue;
         const ParsedSheet *p = unique[u];
-        for (qsizetype i = 0; i < p->rows.size(); ++i)
+        for (size_t i = 0; i < p->rows.size(); ++i)
             rows.append({id, int(i + 1), &p->rows[i]});
     }
     if (m_kind == Kind::PostgreSQL) {
@@ -493,14 +496,14 @@ bool ClubStore::storeSheets(const QList<ParsedSheet> &sheets, qsizetype from, qs
             list += list.isEmpty() ? u'{' : u',';
             list += value;
         };
-        auto number = [](const std::optional<int> &v) {
+        auto number = [](const std::optional<qint32> &v) {
             return v ? QString::number(*v) : QStringLiteral("NULL");
         };
         for (const Row &r : rows) {
             add(ids, QString::number(r.id));
             add(ns, QString::number(r.n));
-            add(pts1, number(r.row->pts1));
-            add(pts2, number(r.row->pts2));
+            add(pts1, number(r.row->pts[0]));
+            add(pts2, number(r.row->pts[1]));
         }
         for (QString *list : {&ids, &ns, &pts1, &pts2})
             *list += u'}';
@@ -529,8 +532,8 @@ bool ClubStore::storeSheets(const QList<ParsedSheet> &sheets, qsizetype from, qs
             const Row &r = rows[at + i];
             q.addBindValue(r.id);
             q.addBindValue(r.n);
-            q.addBindValue(nullable(r.row->pts1));
-            q.addBindValue(nullable(r.row->pts2));
+            q.addBindValue(nullable(r.row->pts[0]));
+            q.addBindValue(nullable(r.row->pts[1]));
         }
         at += n;
         if (!q.exec()) {
@@ -723,12 +726,11 @@ std::optional<StoredSheet> ClubStore::sheet(qint64 id, QString *error) const
         return std::nullopt;
     }
     while (r.next()) {
-        ParsedSheet::Row row;
-        if (!r.value(0).isNull())
-            row.pts1 = r.value(0).toInt();
-        if (!r.value(1).isNull())
-            row.pts2 = r.value(1).toInt();
-        s.rows.append(row);
+        InningRow row;
+        for (int p = 0; p < 2; ++p)
+            if (!r.value(p).isNull())
+                row.pts[p] = r.value(p).toInt();
+        s.rows.push_back(row);
     }
     return s;
 }
@@ -797,7 +799,7 @@ std::optional<PlayerRecord> ClubStore::player(const QString &requested, QString 
     q.setForwardOnly(true);
     // A sheet a table sent with its rules has its result beside it (sheet_rules): a match
     // won on a shorter distance with fewer points is a win. Other sheets: the higher total.
-    q.prepare(QStringLiteral("SELECT %1, r.match_points1, r.match_points2 FROM sheets "
+    q.prepare(QStringLiteral("SELECT %1, r.match_points1, r.match_points2, r.winner FROM sheets "
                              "LEFT JOIN sheet_rules r ON r.sheet_id = sheets.id "
                              "WHERE name1 IN (?, ?) OR name2 IN (?, ?) ORDER BY played_at, id")
                   .arg(QLatin1String(kColumns)));
@@ -822,15 +824,19 @@ std::optional<PlayerRecord> ClubStore::player(const QString &requested, QString 
         m.best = one ? m.sheet.best1 : m.sheet.best2;
         m.opponentPoints = one ? m.sheet.total2 : m.sheet.total1;
         m.opponent = one ? m.sheet.name2 : m.sheet.name1;
-        if (!q.value(15).isNull())
-            m.matchPoints = (one ? q.value(15) : q.value(16)).toInt();
-        else
-            m.matchPoints = m.points > m.opponentPoints ? 2 : m.points == m.opponentPoints ? 1 : 0;
+        // A sheet that came without its rules: the higher total wins.
+        SheetResult result = MatchRules::resultOfTotals(m.sheet.total1, m.sheet.total2);
+        if (!q.value(15).isNull()) {
+            result.winner = q.value(17).toInt();
+            result.matchPoints[0] = q.value(15).toInt();
+            result.matchPoints[1] = q.value(16).toInt();
+        }
+        m.matchPoints = result.matchPoints[m.side - 1];
         rec.points += m.points;
         rec.innings += m.innings;
         rec.best = qMax(rec.best, m.best);
         rec.matchPoints += m.matchPoints;
-        (m.matchPoints == 2 ? rec.wins : m.matchPoints == 1 ? rec.draws : rec.losses) += 1;
+        (result.winner < 0 ? rec.draws : result.winner == m.side - 1 ? rec.wins : rec.losses) += 1;
         rec.matches.append(m);
     }
     // The opponents under the names their own pages have.

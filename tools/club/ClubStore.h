@@ -24,6 +24,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <memory>
+#include <vector>
 #include <QString>
 
 struct StoredSheet {
@@ -35,7 +36,7 @@ struct StoredSheet {
     QString receivedAt;  // ISO 8601 with milliseconds, UTC
     int total1 = 0, total2 = 0, innings1 = 0, innings2 = 0, best1 = 0, best2 = 0;
     QString rawText;     // only filled by sheet()
-    QList<ParsedSheet::Row> rows; // only filled by sheet()
+    std::vector<InningRow> rows;  // only filled by sheet()
 };
 
 struct PlayerMatch {
@@ -45,6 +46,7 @@ struct PlayerMatch {
     int matchPoints = 0;   // 2 for a win, 1 for a draw, 0 for a loss: by the rules the sheet
                            // came with (a table's result), else the higher total wins
     QString opponent;
+    // For the chart's coordinates only: every text of an average is averageText's.
     double average() const { return innings ? double(points) / innings : 0.0; }
 };
 
@@ -52,6 +54,7 @@ struct PlayerRecord {
     QString name;
     QList<PlayerMatch> matches;   // oldest first
     int points = 0, innings = 0, best = 0, matchPoints = 0, wins = 0, draws = 0, losses = 0;
+    // For the chart's coordinates only: every text of an average is averageText's.
     double generalAverage() const { return innings ? double(points) / innings : 0.0; }
 };
 

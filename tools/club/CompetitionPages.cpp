@@ -25,7 +25,7 @@ QString num(qint64 v)
 // A reference average or a handicap row's "from": thousandths as "2,345".
 QString thousandths(qint32 v)
 {
-    return comp::averageText(v, 1000);
+    return averageText(v, 1000);
 }
 
 QString formatText(comp::Format f)

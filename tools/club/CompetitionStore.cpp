@@ -965,18 +965,8 @@ QString CompetitionStore::recordTableResult(qint64 fixtureRowId, const ParsedShe
     const comp::Fixture *f = s->c.fixture(number);
     if (!f)
         return QStringLiteral("match de compétition inconnu (%1)").arg(fixtureRowId);
-    std::vector<InningRow> rows;
-    rows.reserve(size_t(sheet.rows.size()));
-    for (const ParsedSheet::Row &r : sheet.rows) {
-        InningRow row;
-        if (r.pts1)
-            row.pts[0] = *r.pts1;
-        if (r.pts2)
-            row.pts[1] = *r.pts2;
-        rows.push_back(row);
-    }
     comp::MatchResult result;
-    error = comp::resultFromSheet(rules, rows, comp::drawContext(s->c, *f, refereeWinner), &result);
+    error = comp::resultFromSheet(rules, sheet.rows, comp::drawContext(s->c, *f, refereeWinner), &result);
     if (!error.isEmpty())
         return error;
     result.date = sheet.playedAt.isValid() ? sheet.playedAt.date() : QDate::currentDate();

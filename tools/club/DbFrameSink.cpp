@@ -1,5 +1,7 @@
 #include "DbFrameSink.h"
 
+#include "LineList.h"
+
 namespace {
 class DbFrame : public FrameSinkFrame {
 public:
@@ -19,7 +21,7 @@ public:
         if (m_spooled && !m_spooled->sync(error))
             return false;
         const QByteArray bytes = std::exchange(m_bytes, QByteArray());
-        if (!m_store(DbFrameSink::splitLines(bytes), m_address, stored, error)) {
+        if (!m_store(LineList::splitCrLf(bytes), m_address, stored, error)) {
             if (m_spooled)
                 m_spooled->keep(); // for the next start
             return false;
@@ -64,18 +66,4 @@ QString DbFrameSink::addressOf(const QString &peer)
 {
     const qsizetype colon = peer.lastIndexOf(u':');
     return colon > 0 ? peer.left(colon) : peer;
-}
-
-QList<QByteArray> DbFrameSink::splitLines(const QByteArray &bytes)
-{
-    QList<QByteArray> out;
-    qsizetype from = 0;
-    for (;;) {
-        const qsizetype end = bytes.indexOf("\r\n", from);
-        if (end < 0)
-            break;
-        out.append(bytes.mid(from, end - from));
-        from = end + 2;
-    }
-    return out;
 }

@@ -28,8 +28,6 @@ public:
 
     // "address:port" -> "address" (IPv6 addresses keep their own colons).
     static QString addressOf(const QString &peer);
-    // A frame's bytes cut into its lines: each ends with CR LF, which is left out.
-    static QList<QByteArray> splitLines(const QByteArray &bytes);
 
 private:
     Store m_store;

@@ -1,6 +1,7 @@
 #include "FrameSpool.h"
 
-#include "FrameParser.h"
+#include "DurableFile.h"
+#include "LineList.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -29,32 +30,6 @@ QString systemError(int error)
 QString native(const QString &path)
 {
     return QDir::toNativeSeparators(path);
-}
-
-bool writeFully(int fd, const char *bytes, qsizetype n)
-{
-    while (n > 0) {
-        const ssize_t written = ::write(fd, bytes, size_t(n));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes += written;
-        n -= written;
-    }
-    return true;
-}
-
-// A new name, or a removed one, survives a power cut only once its folder is synced.
-int syncFolder(const QString &folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    const int result = ::fsync(fd) == 0 ? 0 : errno;
-    ::close(fd);
-    return result;
 }
 
 bool readFully(int fd, QByteArray *out)
@@ -101,13 +76,13 @@ QString FrameSpool::open(const QString &folder)
     int error = fd < 0 ? errno : 0;
     if (fd >= 0) {
         const QByteArray bytes(4096, '\0');
-        if (!writeFully(fd, bytes.constData(), bytes.size()) || ::fsync(fd) != 0)
+        if (!DurableFile::writeAll(fd, bytes.constData(), bytes.size()) || ::fsync(fd) != 0)
             error = errno;
         ::close(fd);
         ::unlink(probeName.constData());
     }
     if (!error)
-        error = syncFolder(m_folder);
+        error = DurableFile::syncFolder(m_folder);
     if (error)
         return QStringLiteral("impossible d'écrire dans le dossier d'attente %1 : %2")
             .arg(native(m_folder), systemError(error));
@@ -126,7 +101,7 @@ FrameSpool::File::~File()
 
 bool FrameSpool::File::write(const char *bytes, qsizetype n, QString *error)
 {
-    if (m_fd >= 0 && writeFully(m_fd, bytes, n))
+    if (m_fd >= 0 && DurableFile::writeAll(m_fd, bytes, n))
         return true;
     *error = QStringLiteral("écriture impossible dans le fichier d'attente %1 : %2")
                  .arg(native(m_path), systemError(m_fd >= 0 ? errno : EBADF));
@@ -137,7 +112,7 @@ bool FrameSpool::File::sync(QString *error)
 {
     int e = m_fd < 0 ? EBADF : (::fsync(m_fd) == 0 ? 0 : errno);
     if (!e)
-        e = syncFolder(m_folder);
+        e = DurableFile::syncFolder(m_folder);
     if (!e)
         return true;
     *error = QStringLiteral("écriture impossible dans le fichier d'attente %1 : %2")
@@ -249,7 +224,7 @@ FrameSpool::Replay FrameSpool::replay(const Store &store)
             continue;
         }
         const QByteArrayView body = QByteArrayView(bytes).sliced(eol + 1);
-        const QList<QByteArray> frameLines = FrameParser::splitLines(body);
+        const QList<QByteArray> frameLines = LineList::splitCrLf(body);
         const bool whole = body.isEmpty() ? lines == 0
                                           : body.endsWith("\r\n") && quint32(frameLines.size()) == lines;
         if (!whole) {

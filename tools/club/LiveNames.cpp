@@ -127,8 +127,8 @@ bool LiveNames::apply(const QString &table, ParsedSheet *sheet) const
         // figures can tell which one was played.
         QList<const Match *> same;
         for (const Match *m : found)
-            if (m->totals[0] == sheet->total(1) && m->totals[1] == sheet->total(2)
-                && m->innings == sheet->innings(1))
+            if (m->totals[0] == sheet->total(0) && m->totals[1] == sheet->total(1)
+                && m->innings == sheet->innings(0))
                 same.append(m);
         if (!same.isEmpty())
             found = same;

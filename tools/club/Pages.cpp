@@ -1,5 +1,7 @@
 #include "Pages.h"
 
+#include "AverageText.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <QUrl>
@@ -67,6 +69,14 @@ QString receivedText(const QString &isoUtc)
     return t.toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
 }
 
+// A value of the chart's scale (0.5, 1, 2.5, 5 ... and their quarters) with two decimals:
+// "0,12" for 0.125.
+QString tickText(double value)
+{
+    const QString text = averageText(qRound64(value * 1000.0), 1000);
+    return text.left(text.size() - 1);
+}
+
 } // namespace
 
 QByteArray Pages::page(const QString &title, const QString &bodyClass, const QString &body, bool live)
@@ -97,16 +107,6 @@ QString Pages::escape(const QString &text)
         }
     }
     return out;
-}
-
-QString Pages::average(double value)
-{
-    QLocale fr(QLocale::French, QLocale::France);
-    fr.setNumberOptions(QLocale::OmitGroupSeparator);
-    // Rounded on the decimal value, not on its binary approximation (0.0625 gives 0,063
-    // with toString alone).
-    const double r = std::round(value * 1000.0) / 1000.0;
-    return fr.toString(r, 'f', 3);
 }
 
 QByteArray Pages::dashboard()
@@ -185,22 +185,20 @@ QByteArray Pages::sheetPage(const StoredSheet &s)
 {
     QString rows;
     int run1 = 0, run2 = 0;
-    for (int i = 0; i < s.rows.size(); ++i) {
-        const auto &r = s.rows[i];
-        if (r.pts1)
-            run1 += *r.pts1;
-        if (r.pts2)
-            run2 += *r.pts2;
+    for (int i = 0; i < int(s.rows.size()); ++i) {
+        const InningRow &r = s.rows[size_t(i)];
+        if (r.pts[0])
+            run1 += *r.pts[0];
+        if (r.pts[1])
+            run2 += *r.pts[1];
         rows += QStringLiteral("<tr><th scope=\"row\">%1</th><td class=\"n\">%2</td><td class=\"n cumul\">%3</td>"
                                "<td class=\"n\">%4</td><td class=\"n cumul\">%5</td></tr>\n")
                     .arg(i + 1)
-                    .arg(r.pts1 ? QString::number(*r.pts1) : QString())
-                    .arg(r.pts1 ? QString::number(run1) : QString())
-                    .arg(r.pts2 ? QString::number(*r.pts2) : QString())
-                    .arg(r.pts2 ? QString::number(run2) : QString());
+                    .arg(r.pts[0] ? QString::number(*r.pts[0]) : QString())
+                    .arg(r.pts[0] ? QString::number(run1) : QString())
+                    .arg(r.pts[1] ? QString::number(*r.pts[1]) : QString())
+                    .arg(r.pts[1] ? QString::number(run2) : QString());
     }
-    const double a1 = s.innings1 ? double(s.total1) / s.innings1 : 0.0;
-    const double a2 = s.innings2 ? double(s.total2) / s.innings2 : 0.0;
     const QString title = QStringLiteral("%1 – %2").arg(s.name1, s.name2);
     const QString body = QStringLiteral(
         "<header><h1>%1</h1>%2</header>\n<main>\n"
@@ -227,7 +225,7 @@ QByteArray Pages::sheetPage(const StoredSheet &s)
                              .arg(rows)
                              .arg(s.total1)
                              .arg(s.total2)
-                             .arg(average(a1), average(a2))
+                             .arg(averageText(s.total1, s.innings1), averageText(s.total2, s.innings2))
                              .arg(s.best1)
                              .arg(s.best2);
     return document(title, QStringLiteral("page"), body, false);
@@ -275,7 +273,7 @@ QString Pages::averageChart(const PlayerRecord &r)
         svg += QStringLiteral("<line class=\"grille\" x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%2\"/>"
                               "<text class=\"axe\" x=\"%4\" y=\"%5\" text-anchor=\"end\">%6</text>\n")
                    .arg(left).arg(y(v), 0, 'f', 1).arg(w - right).arg(left - 6).arg(y(v) + 4, 0, 'f', 1)
-                   .arg(average(v).left(average(v).size() - 1));
+                   .arg(tickText(v));
     }
     QString points;
     for (int i = 0; i < n; ++i)
@@ -286,7 +284,7 @@ QString Pages::averageChart(const PlayerRecord &r)
         const PlayerMatch &m = r.matches[i];
         svg += QStringLiteral("<circle class=\"point\" cx=\"%1\" cy=\"%2\" r=\"4\"><title>%3 : %4</title></circle>\n")
                    .arg(x(i), 0, 'f', 1).arg(y(m.average()), 0, 'f', 1)
-                   .arg(escape(playedText(m.sheet)), average(m.average()));
+                   .arg(escape(playedText(m.sheet)), averageText(m.points, m.innings));
     }
     // The first and last dates under the axis.
     if (n > 0) {
@@ -318,7 +316,7 @@ QByteArray Pages::playerPage(const PlayerRecord &r)
                          escape(m.opponent))
                     .arg(QStringLiteral("%1 – %2").arg(m.points).arg(m.opponentPoints))
                     .arg(m.innings)
-                    .arg(average(m.average()))
+                    .arg(averageText(m.points, m.innings))
                     .arg(m.best)
                     .arg(m.matchPoints);
     }
@@ -346,7 +344,7 @@ QByteArray Pages::playerPage(const PlayerRecord &r)
                              .arg(r.matches.size())
                              .arg(r.points)
                              .arg(r.innings)
-                             .arg(average(r.generalAverage()))
+                             .arg(averageText(r.points, r.innings))
                              .arg(r.best)
                              .arg(r.matchPoints)
                              .arg(r.wins)

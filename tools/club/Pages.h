@@ -13,7 +13,6 @@ QString escape(const QString &text);
 QByteArray page(const QString &title, const QString &bodyClass, const QString &body, bool live);
 // The site's menu, `current` marked ("tables", "matches", "joueurs", "competitions").
 QString menu(const QString &current);
-QString average(double value);  // "2,400"
 QByteArray dashboard();
 QByteArray tablePage(const QString &table);
 QByteArray overlayPage(const QString &table);

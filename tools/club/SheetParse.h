@@ -1,27 +1,19 @@
 #pragma once
-// Reads score sheets back from their text form: a header "name1<TAB>name2<TAB>dd/mm/yyyy
-// hh:nn" followed by rows "pts1<TAB>pts2" (a field is empty while that player has not
-// played). Each line may keep the CR of its own entry; empty lines (what loading a history
-// file makes of that CR) are skipped. Several sheets follow one another, as in the history
-// file or a frame of archives; a header starts the next sheet.
+// The sheets the club receives, read by the one reader of the text form (SheetText::read,
+// its sheets one after another: a history file or a frame), with what the club keeps of
+// them besides: the text as it came, and the hash that identifies a sheet whichever way it
+// came.
+#include "SheetText.h"
+
 #include <QByteArray>
-#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <optional>
 
-struct ParsedSheet {
-    QString name1, name2;
-    QString stampText;      // the header's date as written ("05/03/2016 14:05")
-    QDateTime playedAt;     // invalid when the date could not be read
-    struct Row { std::optional<int> pts1, pts2; };
-    QList<Row> rows;
-    QStringList lines;      // the sheet's lines as they came, without line ends
+struct ParsedSheet : ScoreSheet {
+    ParsedSheet() = default;
+    explicit ParsedSheet(ScoreSheet &&sheet) : ScoreSheet(std::move(sheet)) {}
 
-    int total(int player) const;
-    int innings(int player) const;   // rows where that player has played
-    int best(int player) const;
     // The raw text kept with the sheet: its lines joined by LF.
     QString rawText() const { return lines.join(QLatin1Char('\n')); }
     // The hex SHA-256 that identifies the sheet whatever way it came: accented letters

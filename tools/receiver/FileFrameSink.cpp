@@ -1,5 +1,7 @@
 #include "FileFrameSink.h"
 
+#include "DurableFile.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
@@ -8,29 +10,8 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <csignal>
-#include <fcntl.h>
 #include <unistd.h>
 #endif
-
-namespace {
-
-// A renamed file survives a power cut only once its folder is synced too.
-bool syncFolder(const QString &path)
-{
-#ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
-#else
-    Q_UNUSED(path);
-    return true;
-#endif
-}
-
-} // namespace
 
 class FileFrame : public FrameSinkFrame {
 public:
@@ -99,9 +80,9 @@ private:
         for (int attempt = 0; attempt < 100; ++attempt) {
             const QString name = m_sink->nextName(suffix);
             if (QFile::rename(temporary, m_sink->m_folder.filePath(name))) {
-                // The sender is told the frame is kept only once its name is on the disk;
-                // the file stays either way.
-                if (!syncFolder(m_sink->m_folder.path())) {
+                // The sender is told the frame is kept only once its name is on the disk
+                // (its folder synced); the file stays either way.
+                if (DurableFile::syncFolder(m_sink->m_folder.path()) != 0) {
                     *error = QStringLiteral("impossible de synchroniser le dossier %1 après "
                                             "l'écriture de %2")
                                  .arg(QDir::toNativeSeparators(m_sink->m_folder.path()), name);
@@ -167,7 +148,7 @@ void FileFrameSink::recoverLeftovers()
         }
     }
     if (!m_recovered.isEmpty())
-        syncFolder(m_folder.path());
+        DurableFile::syncFolder(m_folder.path());
 #endif
 }
 

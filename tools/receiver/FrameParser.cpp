@@ -1,5 +1,7 @@
 #include "FrameParser.h"
 
+#include "LineList.h"
+
 #include <cstring>
 
 QString FrameParser::refusalText() const
@@ -48,22 +50,7 @@ QByteArray FrameParser::takeStreamBytes()
 
 QList<QByteArray> FrameParser::takeLines()
 {
-    return splitLines(takeBytes());
-}
-
-QList<QByteArray> FrameParser::splitLines(QByteArrayView bytes)
-{
-    // A line holds no CR LF, so the first CR LF after the start of a line is its end.
-    QList<QByteArray> lines;
-    qsizetype pos = 0;
-    while (pos < bytes.size()) {
-        qsizetype end = bytes.indexOf("\r\n", pos);
-        if (end < 0)
-            end = bytes.size();
-        lines.append(bytes.sliced(pos, end - pos).toByteArray());
-        pos = end + 2;
-    }
-    return lines;
+    return LineList::splitCrLf(takeBytes());
 }
 
 FrameParser::State FrameParser::feed(QByteArrayView bytes)

@@ -56,9 +56,6 @@ public:
     // The bytes of the line in progress not taken yet: what a frame cut short ends with.
     QByteArray partialLine() const { return m_pending; }
 
-    // Splits bytes of whole lines, each ended by CR LF, into the lines without their CR LF.
-    static QList<QByteArray> splitLines(QByteArrayView bytes);
-
     qint64 bytesReceived() const { return m_received; }
     qint64 trailingBytes() const { return m_trailing; }
 

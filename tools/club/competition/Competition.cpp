@@ -1,5 +1,7 @@
 #include "Competition.h"
 
+#include "MatchRules.h"
+
 #include <algorithm>
 
 namespace comp {
@@ -260,8 +262,7 @@ QString recordResult(Competition &c, int fixtureId, const MatchResult &r)
     if (f->stage == Stage::Knockout && r.winner < 0)
         return QStringLiteral("Un match à élimination directe ne peut pas finir nul : il faut un vainqueur.");
     for (int p = 0; p < 2; ++p) {
-        const int expected = r.winner < 0 ? 1 : (r.winner == p ? 2 : 0);
-        if (r.side[p].matchPoints != expected)
+        if (r.side[p].matchPoints != MatchRules::matchPoints(r.winner, p))
             return QStringLiteral("Les points de match du résultat ne suivent pas son vainqueur.");
     }
     if (r.decidedBy != Decision::Rules && f->stage != Stage::Knockout)

@@ -1,7 +1,6 @@
 #pragma once
 // A competition match and the scoreboard's match rules: the one place where this library
-// meets them (MatchRules of the scoring library; when the rules move to a shared library,
-// only these two files change).
+// meets them (MatchRules of the core library, the scoreboard's own).
 //
 // A result is always ranked with the rules the sheet was played with: the winner and the
 // match points come from MatchRules::evaluate, never from comparing totals, so a handicap

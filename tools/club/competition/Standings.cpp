@@ -32,12 +32,12 @@ int compareRatio(qint64 a, qint64 b, qint64 c, qint64 d)
 
 QString StandingLine::averageText() const
 {
-    return comp::averageText(points, innings);
+    return ::averageText(points, innings);
 }
 
 QString StandingLine::bestMatchAverageText() const
 {
-    return comp::averageText(bestMatchPoints, bestMatchInnings);
+    return ::averageText(bestMatchPoints, bestMatchInnings);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -86,27 +87,62 @@ void splitText(const QString &text, QStringList &entries)
                  [chars](qsizetype pos, qsizetype len) { return QString(chars + pos, len); });
 }
 
+// The text after a byte-order mark; nullopt when the bytes have none (Windows-1252).
+std::optional<QString> decodeMarked(QByteArrayView all, TextEncoding *encoding)
+{
+    if (all.startsWith("\xEF\xBB\xBF")) {
+        *encoding = TextEncoding::Utf8;
+        // A second mark is text: QString::fromUtf8 would drop it, and the next save with it.
+        QStringDecoder utf8(QStringDecoder::Utf8,
+                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        return QString(utf8.decode(all.sliced(3)));
+    }
+    if (all.startsWith("\xFF\xFE")) {
+        *encoding = TextEncoding::Utf16LE;
+        return decodeUtf16(all.sliced(2), true);
+    }
+    if (all.startsWith("\xFE\xFF")) {
+        *encoding = TextEncoding::Utf16BE;
+        return decodeUtf16(all.sliced(2), false);
+    }
+    *encoding = TextEncoding::Ansi;
+    return std::nullopt;
+}
+
+}
+
+QString LineList::decodeText(QByteArrayView bytes, TextEncoding *encoding)
+{
+    TextEncoding found;
+    std::optional<QString> text = decodeMarked(bytes, &found);
+    if (encoding)
+        *encoding = found;
+    return text ? *text : Ansi::decode(bytes);
+}
+
+QList<QByteArray> LineList::splitCrLf(QByteArrayView bytes)
+{
+    // A line holds no CR LF, so the first CR LF after the start of a line is its end.
+    QList<QByteArray> lines;
+    qsizetype pos = 0;
+    while (pos < bytes.size()) {
+        qsizetype end = bytes.indexOf("\r\n", pos);
+        if (end < 0)
+            end = bytes.size();
+        lines.append(bytes.sliced(pos, end - pos).toByteArray());
+        pos = end + 2;
+    }
+    return lines;
 }
 
 void LineList::loadFromBytes(const QByteArray &bytes)
 {
     const QByteArrayView all(bytes);
-    if (all.startsWith("\xEF\xBB\xBF")) {
-        encoding = TextEncoding::Utf8;
-        // A second mark is text: QString::fromUtf8 would drop it, and the next save with it.
-        QStringDecoder utf8(QStringDecoder::Utf8,
-                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-        splitText(utf8.decode(all.sliced(3)), entries);
-    } else if (all.startsWith("\xFF\xFE")) {
-        encoding = TextEncoding::Utf16LE;
-        splitText(decodeUtf16(all.sliced(2), true), entries);
-    } else if (all.startsWith("\xFE\xFF")) {
-        encoding = TextEncoding::Utf16BE;
-        splitText(decodeUtf16(all.sliced(2), false), entries);
+    if (const std::optional<QString> text = decodeMarked(all, &encoding)) {
+        splitText(*text, entries);
     } else {
         // Windows-1252 is one byte a character and keeps CR, LF and NUL as they are, so the
         // bytes are cut first and each entry decoded straight from them.
-        encoding = TextEncoding::Ansi;
         const char *data = all.data();
         const void *nul = all.isEmpty() ? nullptr : std::memchr(data, 0, size_t(all.size()));
         const qsizetype n = nul ? static_cast<const char *>(nul) - data : all.size();

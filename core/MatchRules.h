@@ -4,7 +4,7 @@
 // the match is in play, in its equalizing inning or finished, and with what result.
 // Nothing here is stored: the state is computed from the rows every time it is needed, so
 // an undo, a grid edit, a restart or a crash can never leave it stale.
-#include "InningsTable.h"
+#include "Sheet.h"
 
 #include <QString>
 #include <QStringList>
@@ -96,12 +96,30 @@ struct MatchState {
     std::optional<qint64> maxRun() const;
 };
 
+// The result of a sheet as every program ranks it (the scoreboard, the print, the club's
+// pages and competitions): played with rules, the one MatchRules::evaluate gives, none while
+// the match is not over; without rules (a sheet sent over the network carries none), the
+// higher total wins and equal totals draw.
+struct SheetResult {
+    bool decided = false;
+    int winner = -1;             // 0, 1, or -1 for a draw
+    int matchPoints[2] = {0, 0}; // 2 for a win, 1 for a draw, 0 for a loss
+};
+
 class MatchRules {
 public:
     // Walks the runs in the order they were played (player 1 opens each inning) and stops
     // at the first run after which the rules end the match; a run entered beyond it (only
     // the grid can put one there) does not change the result.
     static MatchState evaluate(const MatchSettings &settings, const std::vector<InningRow> &rows);
+
+    // The match points of `player` (0 or 1) when `winner` won (-1: a draw): 2, 1 or 0.
+    static int matchPoints(int winner, int player);
+    // The result of the sheet `rows`; `rules` null, or without a distance or a limit, for a
+    // sheet played without rules.
+    static SheetResult result(const MatchSettings *rules, const std::vector<InningRow> &rows);
+    // The result of a sheet without rules from its totals alone.
+    static SheetResult resultOfTotals(qint64 total1, qint64 total2);
 
     // The two best runs of a player over the whole sheet, best first (0 where none).
     static std::pair<qint32, qint32> bestTwoRuns(const std::vector<InningRow> &rows, int player);

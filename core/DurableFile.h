@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 namespace DurableFile {
 
@@ -17,7 +18,11 @@ inline constexpr char TemporaryMark[] = ".zelvano-tmp-";
 
 // Returns an empty string on success, else the reason in French ("le disque est plein").
 QString write(const QString &path, const QByteArray &bytes, bool syncFolder = true);
-void syncFolderOf(const QString &path);
+// A new name, a rename or a removal survives a power cut only once its folder is synced:
+// 0 when it is, else the system's error number (errno). syncFolderOf syncs the folder of a
+// file.
+int syncFolder(const QString &folder);
+int syncFolderOf(const QString &path);
 
 // True when `fileName` is the temporary file of a durable write of `target` (both bare
 // file names): "<target>.zelvano-tmp-" followed by exactly 12 lowercase hex digits.
@@ -32,5 +37,11 @@ QString probeFolder(const QString &folder);
 
 // The French reason for a system error number (errno), as write() gives it.
 QString reasonText(int errorNumber);
+
+#ifdef Q_OS_UNIX
+// Writes every byte to the descriptor, going on after an interrupted call; false with errno
+// set when the system refuses (a write that takes nothing counts as a full disk).
+bool writeAll(int fd, const char *bytes, qsizetype size);
+#endif
 
 }

@@ -1,6 +1,9 @@
 #include "MatchIni.h"
 
 #include "IniFile.h"
+#include "MatchText.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -71,4 +74,76 @@ void MatchIni::writeExtensions(IniFile &ini, const ExtensionsUsed &e)
 {
     ini.writeInteger(section(), QStringLiteral("ProlongationsUtilisees1"), e.used[0]);
     ini.writeInteger(section(), QStringLiteral("ProlongationsUtilisees2"), e.used[1]);
+}
+
+namespace {
+
+const char *const printKeys[] = {"Discipline",   "Distance1",    "Distance2",         "LimiteReprises",
+                                 "Egalisation",  "Resultat",     "Vainqueur",         "PointsMatch1",
+                                 "PointsMatch2", "MeilleuresSeries1", "MeilleuresSeries2"};
+
+qint32 readCount(const IniFile &ini, const char *key)
+{
+    return std::max(0, ini.readInteger(MatchIni::section(), QLatin1String(key), 0));
+}
+
+} // namespace
+
+MatchIni::PrintInfo MatchIni::printInfo(const MatchSettings &s, const std::vector<InningRow> &rows,
+                                        const QString &name1, const QString &name2)
+{
+    const MatchState st = MatchRules::evaluate(s, rows);
+    PrintInfo p;
+    p.discipline = s.discipline;
+    p.distance[0] = s.distance[0];
+    p.distance[1] = s.distance[1];
+    p.limiteReprises = s.limiteReprises;
+    p.egalisation = s.egalisation;
+    p.result = MatchText::result(st, name1, name2);
+    p.vainqueur = st.finished() ? st.winner + 1 : -1;
+    for (int i = 0; i < 2; ++i) {
+        p.matchPoints[i] = st.matchPoints[i];
+        const auto best = MatchRules::bestTwoRuns(rows, i);
+        p.bestRuns[i] = QStringLiteral("%1 %2").arg(best.first).arg(best.second);
+    }
+    return p;
+}
+
+void MatchIni::writePrint(IniFile &ini, const PrintInfo &p)
+{
+    const QString sec = section();
+    ini.writeString(sec, QStringLiteral("Discipline"), p.discipline);
+    ini.writeInteger(sec, QStringLiteral("Distance1"), p.distance[0]);
+    ini.writeInteger(sec, QStringLiteral("Distance2"), p.distance[1]);
+    ini.writeInteger(sec, QStringLiteral("LimiteReprises"), p.limiteReprises);
+    ini.writeInteger(sec, QStringLiteral("Egalisation"), p.egalisation ? 1 : 0);
+    ini.writeString(sec, QStringLiteral("Resultat"), p.result);
+    ini.writeInteger(sec, QStringLiteral("Vainqueur"), p.vainqueur);
+    ini.writeInteger(sec, QStringLiteral("PointsMatch1"), p.matchPoints[0]);
+    ini.writeInteger(sec, QStringLiteral("PointsMatch2"), p.matchPoints[1]);
+    ini.writeString(sec, QStringLiteral("MeilleuresSeries1"), p.bestRuns[0]);
+    ini.writeString(sec, QStringLiteral("MeilleuresSeries2"), p.bestRuns[1]);
+}
+
+std::optional<MatchIni::PrintInfo> MatchIni::readPrint(const IniFile &ini)
+{
+    bool any = false;
+    for (const char *k : printKeys)
+        any = any || ini.value(section(), QLatin1String(k));
+    if (!any)
+        return std::nullopt;
+    PrintInfo p;
+    p.discipline = ini.readString(section(), QStringLiteral("Discipline"), {});
+    p.distance[0] = readCount(ini, "Distance1");
+    p.distance[1] = readCount(ini, "Distance2");
+    p.limiteReprises = readCount(ini, "LimiteReprises");
+    p.egalisation = ini.readInteger(section(), QStringLiteral("Egalisation"), 1) != 0;
+    p.result = ini.readString(section(), QStringLiteral("Resultat"), {});
+    const qint32 v = ini.readInteger(section(), QStringLiteral("Vainqueur"), -1);
+    p.vainqueur = v >= 0 && v <= 2 ? v : -1;
+    p.matchPoints[0] = readCount(ini, "PointsMatch1");
+    p.matchPoints[1] = readCount(ini, "PointsMatch2");
+    p.bestRuns[0] = ini.readString(section(), QStringLiteral("MeilleuresSeries1"), {});
+    p.bestRuns[1] = ini.readString(section(), QStringLiteral("MeilleuresSeries2"), {});
+    return p;
 }

@@ -7,6 +7,8 @@
 // text, an entry runs to the next CR or LF, then one CR and one LF are skipped if present;
 // text after the last break is a final entry; no empty entry after a final break.
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -28,4 +30,12 @@ public:
 
     void loadFromBytes(const QByteArray &bytes);
     QByteArray toBytes() const;
+
+    // The whole text of a file's bytes, decoded as loadFromBytes decodes them (byte-order
+    // mark, else Windows-1252), NULs included; `encoding` receives what was found.
+    static QString decodeText(QByteArrayView bytes, TextEncoding *encoding = nullptr);
+    // Bytes of lines each ended by CR LF, as a frame carries a sheet, cut into the lines
+    // without their CR LF: a CR of a line's own stays in it (a sheet entry arrives as text CR
+    // CR LF); bytes after the last CR LF are one more line.
+    static QList<QByteArray> splitCrLf(QByteArrayView bytes);
 };

@@ -65,18 +65,24 @@ QString reasonText(int errorNumber)
     }
 }
 
-void syncFolderOf(const QString &path)
+int syncFolder(const QString &folder)
 {
 #ifdef Q_OS_UNIX
-    const QByteArray dir = QFile::encodeName(QFileInfo(path).absolutePath());
-    const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const int result = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return result;
 #else
-    Q_UNUSED(path);
+    Q_UNUSED(folder);
+    return 0;
 #endif
+}
+
+int syncFolderOf(const QString &path)
+{
+    return syncFolder(QFileInfo(path).absolutePath());
 }
 
 #ifdef Q_OS_UNIX
@@ -95,10 +101,12 @@ int createTemporary(const QString &target, QByteArray *name)
     return -1;
 }
 
-bool writeAll(int fd, const QByteArray &bytes)
+} // namespace
+
+bool writeAll(int fd, const char *bytes, qsizetype size)
 {
-    const char *p = bytes.constData();
-    qsizetype left = bytes.size();
+    const char *p = bytes;
+    qsizetype left = size;
     while (left > 0) {
         const ssize_t n = ::write(fd, p, size_t(left));
         if (n < 0) {
@@ -115,8 +123,6 @@ bool writeAll(int fd, const QByteArray &bytes)
     }
     return true;
 }
-
-} // namespace
 
 QString write(const QString &path, const QByteArray &bytes, bool syncFolder)
 {
@@ -145,7 +151,7 @@ QString write(const QString &path, const QByteArray &bytes, bool syncFolder)
     // The replacement keeps the permissions of the file it replaces.
     if (exists)
         ::fchmod(fd, st.st_mode & 07777);
-    if (!writeAll(fd, bytes))
+    if (!writeAll(fd, bytes.constData(), bytes.size()))
         return fail(errno, true);
     // A full disk or a failing device may only show here, when the data reach the disk.
     if (::fsync(fd) != 0)
@@ -165,7 +171,7 @@ QString probeFolder(const QString &folder)
     const int fd = createTemporary(QDir(folder).filePath(QStringLiteral(".zelvano-probe")), &name);
     if (fd < 0)
         return reasonText(errno);
-    const bool ok = writeAll(fd, QByteArray(1, '\n'));
+    const bool ok = writeAll(fd, "\n", 1);
     const int err = errno;
     ::close(fd);
     ::unlink(name.constData());

@@ -162,6 +162,9 @@ Lookup find(const QStringList &lines, const QString &section, const QString &key
 IniFile::IniFile(QString path) : m_path(std::move(path))
 {
     // A file that cannot be read counts as empty, like a missing one: every default applies.
+    // No path: an empty file, for bytes given to loadFromBytes.
+    if (m_path.isEmpty())
+        return;
     QFile file(m_path);
     if (file.open(QIODevice::ReadOnly))
         loadFromBytes(file.readAll());

@@ -155,8 +155,44 @@ MatchState MatchRules::evaluate(const MatchSettings &s, const std::vector<Inning
     st.phase = MatchPhase::Finished;
     st.winner = winnerOf(s, t);
     for (int p = 0; p < 2; ++p)
-        st.matchPoints[p] = st.winner < 0 ? 1 : (st.winner == p ? 2 : 0);
+        st.matchPoints[p] = matchPoints(st.winner, p);
     return st;
+}
+
+int MatchRules::matchPoints(int winner, int player)
+{
+    return winner < 0 ? 1 : (winner == player ? 2 : 0);
+}
+
+SheetResult MatchRules::resultOfTotals(qint64 total1, qint64 total2)
+{
+    SheetResult r;
+    r.decided = true;
+    r.winner = total1 == total2 ? -1 : (total1 > total2 ? 0 : 1);
+    for (int p = 0; p < 2; ++p)
+        r.matchPoints[p] = matchPoints(r.winner, p);
+    return r;
+}
+
+SheetResult MatchRules::result(const MatchSettings *rules, const std::vector<InningRow> &rows)
+{
+    if (rules && rules->rulesActive()) {
+        const MatchState st = evaluate(*rules, rows);
+        SheetResult r;
+        if (!st.finished())
+            return r;
+        r.decided = true;
+        r.winner = st.winner;
+        r.matchPoints[0] = st.matchPoints[0];
+        r.matchPoints[1] = st.matchPoints[1];
+        return r;
+    }
+    qint64 total[2] = {0, 0};
+    for (const InningRow &row : rows)
+        for (int p = 0; p < 2; ++p)
+            if (row.pts[p])
+                total[p] += *row.pts[p];
+    return resultOfTotals(total[0], total[1]);
 }
 
 std::pair<qint32, qint32> MatchRules::bestTwoRuns(const std::vector<InningRow> &rows, int player)
