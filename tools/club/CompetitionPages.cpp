@@ -196,6 +196,19 @@ QString orderPart(const StoredCompetition &s, bool organiser)
             if (info.sheetId > 0)
                 result += ztr("CompetitionPages", " <a href=\"/matches/%1\">feuille</a>").arg(info.sheetId);
         }
+        // Where a table took it: "proposé à Billard 1", "refusé par Billard 2", "en cours",
+        // "terminé" (the fixture's own state otherwise, and once it is decided otherwise).
+        QString state = e(stateText(st.state));
+        const auto at = s.tables.constFind(f.id);
+        if (at != s.tables.constEnd() && !at->text().isEmpty()) {
+            const bool ready = st.state == comp::FixtureStatus::State::Ready;
+            const bool finished = at->state == TableStore::State::finished();
+            if (ready != finished) {
+                state = QStringLiteral("<span class=\"etat-table\">") + e(at->text()) + QStringLiteral("</span>");
+                if (r == c.results.end())
+                    table = e(at->table);
+            }
+        }
         const QString w0 = st.winner == 0 ? QStringLiteral(" class=\"gagnant\"") : QString();
         const QString w1 = st.winner == 1 ? QStringLiteral(" class=\"gagnant\"") : QString();
         rows += ztr("CompetitionPages", "<tr id=\"match-%1\" data-state=\"%2\"><td class=\"n\" data-label=\"N°\">%1</td>")
@@ -206,7 +219,7 @@ QString orderPart(const StoredCompetition &s, bool organiser)
             + ztr("CompetitionPages", "</td><td data-label=\"Joueur 2\"") + w1 + QStringLiteral(">") + slotText(c, st, f, 1)
             + ztr("CompetitionPages", "</td><td data-label=\"Distance\">") + e(targetText(c, st))
             + ztr("CompetitionPages", "</td><td data-label=\"Table\">") + table + ztr("CompetitionPages", "</td><td data-label=\"État\">")
-            + e(stateText(st.state)) + ztr("CompetitionPages", "</td><td data-label=\"Résultat\">") + result
+            + state + ztr("CompetitionPages", "</td><td data-label=\"Résultat\">") + result
             + (organiser && (st.state == comp::FixtureStatus::State::Ready || st.state == comp::FixtureStatus::State::Played)
                    ? ztr("CompetitionPages", " <a href=\"#saisie-%1\">saisir</a>").arg(f.id)
                    : QString())

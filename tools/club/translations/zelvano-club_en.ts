@@ -63,6 +63,10 @@
         <source>Mio</source>
         <translation>MiB</translation>
     </message>
+    <message>
+        <source>Délai après lequel le match proposé à une table hors ligne est retiré et proposé ailleurs, en secondes (120).</source>
+        <translation>Time after which the match offered to an offline table is withdrawn and offered elsewhere, in seconds (120).</translation>
+    </message>
 </context>
 <context>
     <name>ClubServer</name>
@@ -2015,6 +2019,22 @@
 </translation>
     </message>
     <message>
+        <source> — joueur</source>
+        <translation> — player</translation>
+    </message>
+    <message>
+        <source>&lt;header&gt;&lt;h1&gt;%1&lt;/h1&gt;%2&lt;/header&gt;
+&lt;main&gt;
+&lt;p role=&quot;alert&quot;&gt;%3 (erreur %4).&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;/&quot;&gt;Retour aux tables en direct&lt;/a&gt;&lt;/p&gt;
+&lt;/main&gt;</source>
+        <translation>&lt;header&gt;&lt;h1&gt;%1&lt;/h1&gt;%2&lt;/header&gt;
+&lt;main&gt;
+&lt;p role=&quot;alert&quot;&gt;%3 (error %4).&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;/&quot;&gt;Back to the live tables&lt;/a&gt;&lt;/p&gt;
+&lt;/main&gt;</translation>
+    </message>
+    <message>
         <source>&lt;header&gt;&lt;h1&gt;%1&lt;/h1&gt;%2&lt;/header&gt;
 &lt;main&gt;
 &lt;dl class=&quot;bilan&quot;&gt;
@@ -2036,7 +2056,7 @@
 &lt;thead&gt;&lt;tr&gt;&lt;th scope=&quot;col&quot;&gt;Date&lt;/th&gt;&lt;th scope=&quot;col&quot;&gt;Adversaire&lt;/th&gt;&lt;th scope=&quot;col&quot; class=&quot;n&quot;&gt;Score&lt;/th&gt;&lt;th scope=&quot;col&quot; class=&quot;n&quot;&gt;Reprises&lt;/th&gt;&lt;th scope=&quot;col&quot; class=&quot;n&quot;&gt;Moyenne&lt;/th&gt;&lt;th scope=&quot;col&quot; class=&quot;n&quot;&gt;Meilleure série&lt;/th&gt;&lt;th scope=&quot;col&quot; class=&quot;n&quot;&gt;Points de match&lt;/th&gt;&lt;/tr&gt;&lt;/thead&gt;
 &lt;tbody&gt;
 %13&lt;/tbody&gt;&lt;/table&gt;&lt;/div&gt;
-&lt;p class=&quot;discret&quot;&gt;Points de match : 2 pour une victoire, 1 pour un nul, 0 pour une défaite (le plus grand total l&apos;emporte).&lt;/p&gt;
+&lt;p class=&quot;discret&quot;&gt;Points de match : 2 pour une victoire, 1 pour un nul, 0 pour une défaite (selon les règles du match quand sa table les a envoyées avec la feuille, sinon le plus grand total l&apos;emporte).&lt;/p&gt;
 &lt;/section&gt;
 &lt;/main&gt;</source>
         <translation>&lt;header&gt;&lt;h1&gt;%1&lt;/h1&gt;%2&lt;/header&gt;
@@ -2060,24 +2080,8 @@
 &lt;thead&gt;&lt;tr&gt;&lt;th scope=&quot;col&quot;&gt;Date&lt;/th&gt;&lt;th scope=&quot;col&quot;&gt;Opponent&lt;/th&gt;&lt;th scope=&quot;col&quot; class=&quot;n&quot;&gt;Score&lt;/th&gt;&lt;th scope=&quot;col&quot; class=&quot;n&quot;&gt;Innings&lt;/th&gt;&lt;th scope=&quot;col&quot; class=&quot;n&quot;&gt;Average&lt;/th&gt;&lt;th scope=&quot;col&quot; class=&quot;n&quot;&gt;High run&lt;/th&gt;&lt;th scope=&quot;col&quot; class=&quot;n&quot;&gt;Match points&lt;/th&gt;&lt;/tr&gt;&lt;/thead&gt;
 &lt;tbody&gt;
 %13&lt;/tbody&gt;&lt;/table&gt;&lt;/div&gt;
-&lt;p class=&quot;discret&quot;&gt;Match points: 2 for a win, 1 for a draw, 0 for a loss (the higher total wins).&lt;/p&gt;
+&lt;p class=&quot;discret&quot;&gt;Match points: 2 for a win, 1 for a draw, 0 for a loss (by the match&apos;s rules when its table sent them with the sheet, otherwise the higher total wins).&lt;/p&gt;
 &lt;/section&gt;
-&lt;/main&gt;</translation>
-    </message>
-    <message>
-        <source> — joueur</source>
-        <translation> — player</translation>
-    </message>
-    <message>
-        <source>&lt;header&gt;&lt;h1&gt;%1&lt;/h1&gt;%2&lt;/header&gt;
-&lt;main&gt;
-&lt;p role=&quot;alert&quot;&gt;%3 (erreur %4).&lt;/p&gt;
-&lt;p&gt;&lt;a href=&quot;/&quot;&gt;Retour aux tables en direct&lt;/a&gt;&lt;/p&gt;
-&lt;/main&gt;</source>
-        <translation>&lt;header&gt;&lt;h1&gt;%1&lt;/h1&gt;%2&lt;/header&gt;
-&lt;main&gt;
-&lt;p role=&quot;alert&quot;&gt;%3 (error %4).&lt;/p&gt;
-&lt;p&gt;&lt;a href=&quot;/&quot;&gt;Back to the live tables&lt;/a&gt;&lt;/p&gt;
 &lt;/main&gt;</translation>
     </message>
 </context>
@@ -2173,6 +2177,25 @@
     <message>
         <source>Ce score n&apos;est pas celui d&apos;un match terminé avec ces règles (distance, limite, reprise d&apos;égalisation).</source>
         <translation>This score is not that of a finished match with these rules (distance, limit, equalizing inning).</translation>
+    </message>
+</context>
+<context>
+    <name>TableStore</name>
+    <message>
+        <source>proposé à %1</source>
+        <translation>offered to %1</translation>
+    </message>
+    <message>
+        <source>en cours</source>
+        <translation>in progress</translation>
+    </message>
+    <message>
+        <source>refusé par %1</source>
+        <translation>refused by %1</translation>
+    </message>
+    <message>
+        <source>terminé</source>
+        <translation>finished</translation>
     </message>
 </context>
 <context>
