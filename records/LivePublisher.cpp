@@ -125,12 +125,15 @@ QJsonObject snapshot(const LiveSnapshot &s, qint64 seq)
     return o;
 }
 
-QJsonObject hello(const QString &table, const QString &key)
+QJsonObject hello(const QString &table, const QString &key, const QStringList &features)
 {
-    return QJsonObject{{QStringLiteral("type"), QStringLiteral("hello")},
-                       {QStringLiteral("version"), 1},
-                       {QStringLiteral("table"), table},
-                       {QStringLiteral("key"), key}};
+    QJsonObject o{{QStringLiteral("type"), QStringLiteral("hello")},
+                  {QStringLiteral("version"), 1},
+                  {QStringLiteral("table"), table},
+                  {QStringLiteral("key"), key}};
+    if (!features.isEmpty())
+        o.insert(QStringLiteral("features"), QJsonArray::fromStringList(features));
+    return o;
 }
 
 QByteArray compact(const QJsonObject &o)
@@ -226,6 +229,29 @@ void LivePublisher::configure(const QString &host, quint16 port, const QString &
     connectNow();
 }
 
+void LivePublisher::setFeatures(const QStringList &features)
+{
+    if (features == m_features)
+        return;
+    m_features = features;
+    // The server learns them from the hello: a connection under way says it again.
+    if (m_socket && m_enabled && m_url.isValid()) {
+        m_retry->stop();
+        m_answer->stop();
+        m_nextDelay = m_timings.firstRetryMs;
+        setState(LiveState::Connecting);
+        connectNow();
+    }
+}
+
+bool LivePublisher::sendMessage(const QJsonObject &message)
+{
+    if (m_state != LiveState::Live || !m_socket)
+        return false;
+    m_socket->sendTextMessage(QString::fromUtf8(LiveJson::compact(message)));
+    return true;
+}
+
 void LivePublisher::publish(const LiveSnapshot &snapshot)
 {
     m_current = snapshot;
@@ -307,7 +333,7 @@ void LivePublisher::onConnected()
 {
     if (!m_socket)
         return;
-    m_socket->sendTextMessage(QString::fromUtf8(LiveJson::compact(LiveJson::hello(m_table, m_key))));
+    m_socket->sendTextMessage(QString::fromUtf8(LiveJson::compact(LiveJson::hello(m_table, m_key, m_features))));
 }
 
 void LivePublisher::onMessage(const QString &text)
@@ -341,8 +367,11 @@ void LivePublisher::onMessage(const QString &text)
         setState(LiveState::Refused, reason);
         if (m_socket)
             m_socket->close();
+    } else if (m_state == LiveState::Live) {
+        // Assignments and answers to results: for LiveCompetition. Unknown types too: a
+        // newer server's messages are its listeners' to ignore.
+        emit messageReceived(o);
     }
-    // "ping" and any other message: nothing to do.
 }
 
 void LivePublisher::onDisconnected()

@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QtGlobal>
 #include <optional>
@@ -70,7 +71,9 @@ namespace LiveJson {
 // "0.000" rounding of t / r (exact halves away from zero) as a number; 0 when r < 1.
 double average(qint64 total, qint64 innings);
 QJsonObject snapshot(const LiveSnapshot &s, qint64 seq);
-QJsonObject hello(const QString &table, const QString &key);
+// `features`: what this scoreboard takes beyond snapshots ("competition": assignments and
+// results, see docs/live-protocol.md); none: the key is left out, as before.
+QJsonObject hello(const QString &table, const QString &key, const QStringList &features = {});
 QByteArray compact(const QJsonObject &o);
 }
 
@@ -107,6 +110,16 @@ public:
     // the next "accepted".
     void publish(const LiveSnapshot &snapshot);
 
+    // What the hello announces beyond snapshots (LiveCompetition sets "competition"). A
+    // change while connected says hello again on a new connection.
+    void setFeatures(const QStringList &features);
+    QStringList features() const { return m_features; }
+
+    // Another message on the same connection (LiveCompetition's). Sent at once when the
+    // table is live; false otherwise (nothing is kept: the caller sends it again once
+    // stateChanged(Live) comes).
+    bool sendMessage(const QJsonObject &message);
+
     LiveState state() const { return m_state; }
     QString reason() const { return m_reason; }   // French: a refusal's or a failure's reason
     QString stateText() const;                    // French, for the indicator
@@ -116,6 +129,8 @@ public:
 
 signals:
     void stateChanged(LiveState state);
+    // A message of the server other than "accepted" and "refused", as it came.
+    void messageReceived(const QJsonObject &message);
 
 private:
     LiveTimings m_timings;
@@ -124,6 +139,7 @@ private:
     QTimer *m_answer;
     QUrl m_url;
     QString m_host, m_table, m_key;
+    QStringList m_features;
     quint16 m_port = 0;
     bool m_enabled = false;
     LiveState m_state = LiveState::Off;

@@ -13,6 +13,8 @@ const Seconds kSeconds[] = {
                       "direct, en secondes (5).", "5"},
     {"forget-offline", "Délai après lequel une table hors ligne disparaît des pages, en "
                        "secondes (3600).", "3600"},
+    {"withdraw-offline", "Délai après lequel le match proposé à une table hors ligne est retiré "
+                         "et proposé ailleurs, en secondes (120).", "120"},
 };
 
 bool seconds(const QCommandLineParser &cli, const char *name, qint64 *ms, QString *error)
@@ -73,6 +75,9 @@ QString BoundOptions::read(const QCommandLineParser &cli, ClubServer::Options *o
     if (!seconds(cli, "forget-offline", &ms, &e))
         return e;
     o->live.forgetOfflineMs = ms;
+    if (!seconds(cli, "withdraw-offline", &ms, &e))
+        return e;
+    o->tables.offlineWithdrawMs = ms;
     if (!count(cli, "max-tables", 1, 10000, &n, &e))
         return e;
     o->live.maxTables = int(n);

@@ -151,8 +151,10 @@ ClubServer::ClubServer(Options options, QObject *parent)
     : QObject(parent), m_options(std::move(options)),
       m_sink([this](const QList<QByteArray> &lines, const QString &address, QString *stored,
                     QString *error) { return storeFrame(lines, address, stored, error); }),
-      m_site(m_store, &m_hub)
+      m_site(m_store, &m_hub), m_tables(m_store, m_hub)
 {
+    m_tables.setLimits(m_options.tables);
+    m_tables.setQuiet(m_options.quiet);
     m_budget.setLimit(m_options.sendBudget);
     m_hub.setBudget(&m_budget);
     m_hub.setLimits(m_options.live);

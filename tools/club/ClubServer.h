@@ -9,6 +9,7 @@
 #include "LiveHub.h"
 #include "Organiser.h"
 #include "SendBudget.h"
+#include "TableAssigner.h"
 
 #include <QHostAddress>
 #include <QObject>
@@ -30,6 +31,7 @@ public:
         // Bounds against hostile clients (see HttpFront.h and LiveHub.h).
         HttpFront::Limits http;
         LiveHub::Limits live;
+        TableAssigner::Limits tables;
         qint64 sendBudget = qint64(32) * 1024 * 1024;   // bytes waiting to be sent, in all
     };
 
@@ -76,4 +78,5 @@ private:
     std::unique_ptr<FrameServer> m_frames;
     std::unique_ptr<HttpFront> m_http;
     OrganiserSite m_site;
+    TableAssigner m_tables;
 };

@@ -797,8 +797,12 @@ std::optional<PlayerRecord> ClubStore::player(const QString &requested, QString 
     }
     QSqlQuery q(database());
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT %1 FROM sheets WHERE name1 IN (?, ?) OR name2 IN (?, ?) "
-                             "ORDER BY played_at, id").arg(QLatin1String(kColumns)));
+    // A sheet a table sent with its rules has its result beside it (sheet_rules): a match
+    // won on a shorter distance with fewer points is a win. Other sheets: the higher total.
+    q.prepare(QStringLiteral("SELECT %1, r.match_points1, r.match_points2 FROM sheets "
+                             "LEFT JOIN sheet_rules r ON r.sheet_id = sheets.id "
+                             "WHERE name1 IN (?, ?) OR name2 IN (?, ?) ORDER BY played_at, id")
+                  .arg(QLatin1String(kColumns)));
     for (int i = 0; i < 2; ++i) {
         q.addBindValue(names.first());
         q.addBindValue(names.last());
@@ -820,9 +824,13 @@ std::optional<PlayerRecord> ClubStore::player(const QString &requested, QString 
         m.best = one ? m.sheet.best1 : m.sheet.best2;
         m.opponentPoints = one ? m.sheet.total2 : m.sheet.total1;
         m.opponent = one ? m.sheet.name2 : m.sheet.name1;
-        // A sheet that came over the network carries no rules: the higher total wins.
-        const SheetResult result = MatchRules::resultOfTotals(m.sheet.total1, m.sheet.total2);
-        m.matchPoints = result.matchPoints[m.side - 1];
+        if (!q.value(15).isNull()) {
+            m.matchPoints = (one ? q.value(15) : q.value(16)).toInt();
+        } else {
+            // A sheet that came over the network with no rules: the higher total wins.
+            const SheetResult result = MatchRules::resultOfTotals(m.sheet.total1, m.sheet.total2);
+            m.matchPoints = result.matchPoints[m.side - 1];
+        }
         rec.points += m.points;
         rec.innings += m.innings;
         rec.best = qMax(rec.best, m.best);

@@ -43,7 +43,8 @@ struct PlayerMatch {
     StoredSheet sheet;
     int side = 1;          // 1 or 2: the player's column in that sheet
     int points = 0, innings = 0, best = 0, opponentPoints = 0;
-    int matchPoints = 0;   // 2 for a win, 1 for a draw, 0 for a loss (higher total wins)
+    int matchPoints = 0;   // 2 for a win, 1 for a draw, 0 for a loss: by the rules the sheet
+                           // came with (a table's result), else the higher total wins
     QString opponent;
     // For the chart's coordinates only: every text of an average is averageText's.
     double average() const { return innings ? double(points) / innings : 0.0; }
@@ -89,6 +90,7 @@ public:
     // transaction of its own. endBatch(false) rolls the whole batch back.
     QString beginBatch();
     QString endBatch(bool commit);
+    bool inBatch() const { return m_batch; }
 
     Outcome storeSheet(const ParsedSheet &sheet, const QString &table, const QString &peer,
                        const QString &source, const QDateTime &receivedUtc, QString *error,

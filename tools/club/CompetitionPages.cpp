@@ -46,10 +46,7 @@ QString playerName(const comp::Competition &c, int id)
 
 QString phaseText(const comp::Competition &c, const comp::Fixture &f)
 {
-    if (f.stage == comp::Stage::Pool)
-        return c.settings.format == comp::Format::RoundRobin ? QStringLiteral("Poule")
-                                                              : QStringLiteral("Poule ") + comp::poolName(f.pool);
-    return comp::roundName(c.knockoutRounds(), f.round, f.thirdPlace);
+    return comp::phaseName(c, f);
 }
 
 QString slotText(const comp::Competition &c, const comp::FixtureStatus &st, const comp::Fixture &f, int side)
@@ -86,15 +83,7 @@ QString targetText(const comp::Competition &c, const comp::FixtureStatus &st)
     const comp::Player *a = c.player(st.player[0]), *b = c.player(st.player[1]);
     if (!a || !b)
         return QString();
-    const comp::MatchTarget t = comp::matchTarget(c.settings, *a, *b);
-    QStringList parts;
-    if (t.distance[0] || t.distance[1])
-        parts << (t.distance[0] == t.distance[1] ? num(t.distance[0]) + QStringLiteral(" points")
-                                                 : num(t.distance[0]) + QStringLiteral(" / ") + num(t.distance[1])
-                                                       + QStringLiteral(" points"));
-    if (t.inningsLimit)
-        parts << num(t.inningsLimit) + QStringLiteral(" reprises");
-    return parts.join(QStringLiteral(" · "));
+    return comp::targetText(comp::matchTarget(c.settings, *a, *b));
 }
 
 QString resultText(const comp::MatchResult &r)
@@ -193,6 +182,19 @@ QString orderPart(const StoredCompetition &s, bool organiser)
             if (info.sheetId > 0)
                 result += QStringLiteral(" <a href=\"/matches/%1\">feuille</a>").arg(info.sheetId);
         }
+        // Where a table took it: "proposé à Billard 1", "refusé par Billard 2", "en cours",
+        // "terminé" (the fixture's own state otherwise, and once it is decided otherwise).
+        QString state = e(stateText(st.state));
+        const auto at = s.tables.constFind(f.id);
+        if (at != s.tables.constEnd() && !at->text().isEmpty()) {
+            const bool ready = st.state == comp::FixtureStatus::State::Ready;
+            const bool finished = at->state == TableStore::State::finished();
+            if (ready != finished) {
+                state = QStringLiteral("<span class=\"etat-table\">") + e(at->text()) + QStringLiteral("</span>");
+                if (r == c.results.end())
+                    table = e(at->table);
+            }
+        }
         const QString w0 = st.winner == 0 ? QStringLiteral(" class=\"gagnant\"") : QString();
         const QString w1 = st.winner == 1 ? QStringLiteral(" class=\"gagnant\"") : QString();
         rows += QStringLiteral("<tr id=\"match-%1\" data-state=\"%2\"><td class=\"n\" data-label=\"N°\">%1</td>")
@@ -203,7 +205,7 @@ QString orderPart(const StoredCompetition &s, bool organiser)
             + QStringLiteral("</td><td data-label=\"Joueur 2\"") + w1 + QStringLiteral(">") + slotText(c, st, f, 1)
             + QStringLiteral("</td><td data-label=\"Distance\">") + e(targetText(c, st))
             + QStringLiteral("</td><td data-label=\"Table\">") + table + QStringLiteral("</td><td data-label=\"État\">")
-            + e(stateText(st.state)) + QStringLiteral("</td><td data-label=\"Résultat\">") + result
+            + state + QStringLiteral("</td><td data-label=\"Résultat\">") + result
             + (organiser && (st.state == comp::FixtureStatus::State::Ready || st.state == comp::FixtureStatus::State::Played)
                    ? QStringLiteral(" <a href=\"#saisie-%1\">saisir</a>").arg(f.id)
                    : QString())

@@ -18,6 +18,7 @@
 #include "ClubStore.h"
 #include "Competition.h"
 #include "MatchRules.h"
+#include "TableStore.h"
 
 #include <QHash>
 #include <QList>
@@ -60,6 +61,7 @@ struct StoredCompetition {
     comp::Competition c;
     QHash<int, qint64> fixtureRows;     // fixture number -> fixtures.id
     QHash<int, ResultInfo> resultInfo;  // fixture number -> what is known of its result
+    QHash<int, TableStore::FixtureTable> tables;  // fixture number -> the table it went to
 };
 
 struct CompetitionSummary {
@@ -71,7 +73,7 @@ struct CompetitionSummary {
 
 class CompetitionStore {
 public:
-    static constexpr int schemaVersion = 2;
+    static constexpr int schemaVersion = 3;
     // Brings the base to schemaVersion (ClubStore::open calls it).
     static QString migrate(QSqlDatabase db, bool postgres);
 
@@ -105,6 +107,7 @@ public:
                               qint64 *id);
     std::optional<StoredCompetition> load(qint64 id, QString *error) const;
     // Writes it back if nobody changed it since it was loaded (revision), else refuses.
+    // Inside a batch of the ClubStore (beginBatch), it is part of that transaction.
     QString save(StoredCompetition &s);
 
     // Records (or corrects) a fixture's result through comp::recordResult, with what the
@@ -123,6 +126,8 @@ public:
     qint64 fixtureRow(qint64 competitionId, int fixture, QString *error) const;
 
 private:
+    // Writes one fixture's result of a loaded competition (its revision checked as save()).
+    QString saveResult(StoredCompetition &s, int fixture);
     QSqlDatabase db() const { return m_store.database(); }
     ClubStore &m_store;
 };

@@ -231,8 +231,11 @@ void LiveHub::onPublisherText(Publisher *p, const QString &text)
             return refuse(p, 4002, QStringLiteral("Présentation attendue"));
         return onHello(p, o);
     }
-    if (type != QLatin1String("snapshot"))
-        return; // unknown types are ignored
+    if (type != QLatin1String("snapshot")) {
+        // Last: a listener may close the connection (p is gone then).
+        emit tableMessage(p->table, p->peer, o);
+        return;
+    }
     QJsonObject snapshot = o;
     // The table is the one the hello named: a scoreboard cannot write over another table.
     snapshot.insert(QStringLiteral("table"), p->table);
@@ -278,9 +281,17 @@ void LiveHub::onHello(Publisher *p, const QJsonObject &o)
                                    .arg(m_limits.maxTables), 60000);
     p->accepted = true;
     p->table = table;
+    // What the scoreboard takes beyond snapshots: a few short words, the rest ignored.
+    const QJsonArray features = o.value(QStringLiteral("features")).toArray();
+    for (qsizetype i = 0; i < features.size() && i < 16; ++i) {
+        const QString f = features[i].toString();
+        if (!f.isEmpty() && f.size() <= 32)
+            p->features << f;
+    }
     p->hello->stop();
     p->socket->sendTextMessage(compact({{QStringLiteral("type"), QStringLiteral("accepted")}}));
     report(QStringLiteral("table « %1 » en direct depuis %2").arg(table, p->peer));
+    emit tableAccepted(table, p->features);
 }
 
 bool LiveHub::makeRoomForTable()
@@ -595,6 +606,40 @@ QList<LiveTable> LiveHub::tables() const
     return out;
 }
 
+std::optional<LiveTable> LiveHub::table(const QString &name) const
+{
+    const auto it = m_tables.constFind(name);
+    if (it == m_tables.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+bool LiveHub::sendToTable(const QString &name, const QString &text)
+{
+    for (Publisher *p : std::as_const(m_publishers)) {
+        if (p->accepted && p->table == name) {
+            p->socket->sendTextMessage(text);
+            return true;
+        }
+    }
+    return false;
+}
+
+void LiveHub::dropTable(const QString &name, const QString &reason)
+{
+    const auto pubs = m_publishers.values();
+    for (Publisher *p : pubs) {
+        if (p->accepted && p->table == name) {
+            QWebSocket *socket = p->socket;
+            report(QStringLiteral("table « %1 » : %2").arg(name, reason));
+            publisherGone(p);
+            // 1011: the server met a condition it cannot handle now; nothing of a refusal.
+            socket->close(QWebSocketProtocol::CloseCodeBadOperation, reason);
+            return;
+        }
+    }
+}
+
 QString LiveHub::tableOfPeer(const QString &address) const
 {
     for (const Publisher *p : std::as_const(m_publishers))
@@ -625,6 +670,7 @@ void LiveHub::competitionChanged(qint64 id)
     QJsonObject shared = message;
     shared.insert(QStringLiteral("origin"), m_instance);
     share(shared);
+    emit competitionNotice(id);
 }
 
 void LiveHub::tellWatchers(const QString &text)
@@ -691,6 +737,7 @@ void LiveHub::onNotification(const QString &name, QSqlDriver::NotificationSource
     if (type == QLatin1String("competition")) {
         tellWatchers(compact({{QStringLiteral("type"), QStringLiteral("competition")},
                               {QStringLiteral("id"), o.value(QStringLiteral("id"))}}));
+        emit competitionNotice(qint64(o.value(QStringLiteral("id")).toDouble()));
         return;
     }
     if (type != QLatin1String("table"))

@@ -37,6 +37,8 @@
 #include <QSet>
 #include <QSqlDriver>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 class QWebSocket;
 class QTimer;
@@ -89,6 +91,13 @@ public:
     void adopt(QWebSocket *socket);
 
     QList<LiveTable> tables() const;
+    // One table as this instance knows it; nullopt when unknown.
+    std::optional<LiveTable> table(const QString &name) const;
+    // Sends a message to the scoreboard of a table live here; false when it is not here.
+    bool sendToTable(const QString &name, const QString &text);
+    // Closes a table's connection here without refusing it: the scoreboard connects again
+    // at once, as after a network cut (it then sends again what was not acknowledged).
+    void dropTable(const QString &name, const QString &reason);
     // The table that a scoreboard at this address publishes, if one does.
     QString tableOfPeer(const QString &address) const;
     // The names every table published for its last few matches.
@@ -104,6 +113,14 @@ public:
     void competitionChanged(qint64 id);
 
 signals:
+    // A scoreboard said hello with the key here; `features`: what its hello announced
+    // beyond snapshots ("competition").
+    void tableAccepted(const QString &name, const QStringList &features);
+    // A message of a table live here other than its hello and snapshots (type checked by
+    // the listener); unknown types reach nobody else.
+    void tableMessage(const QString &name, const QString &peer, const QJsonObject &message);
+    // A competition changed, here (competitionChanged) or on another instance.
+    void competitionNotice(qint64 id);
     void tableChanged(const QString &name);
     // The first snapshot of a table whose publisher (here) has just connected: sheets it
     // sent while it was not publishing may be waiting for the names' letters.
@@ -113,6 +130,7 @@ private:
     struct Publisher {
         QWebSocket *socket = nullptr;
         QString table;
+        QStringList features;  // what its hello announced beyond snapshots
         QString peer;          // the address as written in the log
         QString key;           // the address as counted (addressKey)
         bool accepted = false;

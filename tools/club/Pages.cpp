@@ -338,7 +338,8 @@ QByteArray Pages::playerPage(const PlayerRecord &r)
         "<th scope=\"col\" class=\"n\">Points de match</th></tr></thead>\n"
         "<tbody>\n%13</tbody></table></div>\n"
         "<p class=\"discret\">Points de match : 2 pour une victoire, 1 pour un nul, 0 pour une défaite "
-        "(le plus grand total l'emporte).</p>\n</section>\n</main>")
+        "(selon les règles du match quand sa table les a envoyées avec la feuille, sinon le plus grand "
+        "total l'emporte).</p>\n</section>\n</main>")
                              .arg(escape(r.name), nav(QString()))
                              .arg(r.matches.size())
                              .arg(r.points)

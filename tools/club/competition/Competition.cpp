@@ -121,6 +121,18 @@ MatchTarget matchTarget(const CompetitionSettings &s, const Player &p1, const Pl
     return t;
 }
 
+QString targetText(const MatchTarget &t)
+{
+    QStringList parts;
+    if (t.distance[0] || t.distance[1])
+        parts << (t.distance[0] == t.distance[1]
+                      ? QStringLiteral("%1 points").arg(t.distance[0])
+                      : QStringLiteral("%1 / %2 points").arg(t.distance[0]).arg(t.distance[1]));
+    if (t.inningsLimit)
+        parts << QStringLiteral("%1 reprises").arg(t.inningsLimit);
+    return parts.join(QStringLiteral(" · "));
+}
+
 namespace {
 
 struct Resolved {
@@ -294,6 +306,14 @@ QString poolName(int index)
     for (int n = index + 1; n > 0; n = (n - 1) / 26)
         name.prepend(QChar(u'A' + (n - 1) % 26));
     return name;
+}
+
+QString phaseName(const Competition &c, const Fixture &f)
+{
+    if (f.stage == Stage::Pool)
+        return c.settings.format == Format::RoundRobin ? QStringLiteral("Poule")
+                                                       : QStringLiteral("Poule ") + poolName(f.pool);
+    return roundName(c.knockoutRounds(), f.round, f.thirdPlace);
 }
 
 QString roundName(int rounds, int round, bool thirdPlace)

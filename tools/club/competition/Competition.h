@@ -169,6 +169,9 @@ struct MatchTarget {
     qint32 inningsLimit = 0;
 };
 MatchTarget matchTarget(const CompetitionSettings &settings, const Player &p1, const Player &p2);
+// "120 / 90 points · 30 reprises" ("120 points" when the distances are equal); empty with
+// neither distance nor limit.
+QString targetText(const MatchTarget &t);
 
 // What a fixture stands at, derived from the draw, the results and the withdrawals.
 struct FixtureStatus {
@@ -208,6 +211,9 @@ QString withdraw(Competition &c, int playerId);
 
 // "A" .. "Z", then "AA", "AB", ...
 QString poolName(int index);
+// The phase of a fixture as the pages and the tables name it: "Poule" (one pool), "Poule A",
+// or the knockout's round ("Demi-finales").
+QString phaseName(const Competition &c, const Fixture &f);
 // "Finale", "Demi-finales", "Quarts de finale", "Huitièmes de finale", "Seizièmes de
 // finale", else "Tour n"; "Match pour la 3e place" for that match.
 QString roundName(int rounds, int round, bool thirdPlace = false);
