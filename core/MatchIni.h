@@ -23,6 +23,14 @@ bool present(const IniFile &ini);
 MatchSettings read(const IniFile &ini);
 void write(IniFile &ini, const MatchSettings &s);
 
+// The knockout's tie-break ("Departage": "reprises" or "arbitre") and the referee's decision
+// of a draw ("DecisionArbitre": 1 or 2). Written only once the file held them or one is
+// set: a file that never used them stays byte for byte as it was. Absent: no tie-break.
+DrawDecision readDraw(const IniFile &ini);
+void writeDraw(IniFile &ini, const DrawDecision &d);
+// "reprises", "arbitre", or empty for none.
+QString tieBreakName(TieBreak t);
+
 struct ExtensionsUsed {
     qint32 used[2] = {0, 0};
 };

@@ -66,6 +66,7 @@ void ScoreboardSettings::read(const IniFile &ini)
     const MatchIni::ExtensionsUsed used = MatchIni::readExtensions(ini);
     extensionsUsed[0] = used.used[0];
     extensionsUsed[1] = used.used[1];
+    draw = MatchIni::readDraw(ini);
 
     voicePresent = VoiceIni::present(ini);
     voice = VoiceIni::read(ini);
@@ -99,6 +100,7 @@ void ScoreboardSettings::write(IniFile &ini) const
         used.used[0] = extensionsUsed[0];
         used.used[1] = extensionsUsed[1];
         MatchIni::writeExtensions(ini, used);
+        MatchIni::writeDraw(ini, draw);
     }
     if (voicePresent)
         VoiceIni::write(ini, voice);

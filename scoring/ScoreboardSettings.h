@@ -56,6 +56,7 @@ struct ScoreboardSettings {
     bool matchPresent = false;
     MatchSettings match;
     qint32 extensionsUsed[2] = {0, 0};
+    DrawDecision draw;             // the knockout's tie-break, the referee's decision
     // "VOIX"
     bool voicePresent = false;
     VoiceSettings voice;
