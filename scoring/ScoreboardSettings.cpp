@@ -58,6 +58,7 @@ void ScoreboardSettings::read(const IniFile &ini)
     club.table = ini.readString(Club, QStringLiteral("Table"), QString());
     club.direct = ini.readInteger(Club, QStringLiteral("Direct"), 0) != 0;
     club.cle = ini.readString(Club, QStringLiteral("Cle"), QString());
+    club.competition = ini.readInteger(Club, QStringLiteral("Competition"), 0) != 0;
 
     keyProlongation =
         quint16(ini.readInteger(Remote, QStringLiteral("KeyProlongation"), DefaultKeyProlongation));
@@ -92,6 +93,9 @@ void ScoreboardSettings::write(IniFile &ini) const
         ini.writeString(Club, QStringLiteral("Table"), club.table);
         ini.writeInteger(Club, QStringLiteral("Direct"), club.direct ? 1 : 0);
         ini.writeString(Club, QStringLiteral("Cle"), club.cle);
+        // Written once the table takes assigned matches, and kept from then on.
+        if (club.competition || ini.value(Club, QStringLiteral("Competition")))
+            ini.writeInteger(Club, QStringLiteral("Competition"), club.competition ? 1 : 0);
     }
     if (matchPresent) {
         ini.writeInteger(Remote, QStringLiteral("KeyProlongation"), keyProlongation);
