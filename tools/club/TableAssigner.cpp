@@ -877,15 +877,7 @@ QString TableAssigner::storeResult(const QString &table, const QString &peer, co
         && sheet.name2 == p0->displayName())
         return refuse(QStringLiteral("Les joueurs de la feuille sont inversés : %1 doit être le joueur 1.")
                           .arg(p0->displayName()));
-    std::vector<InningRow> rows;
-    for (const ParsedSheet::Row &r : sheet.rows) {
-        InningRow row;
-        if (r.pts1)
-            row.pts[0] = *r.pts1;
-        if (r.pts2)
-            row.pts[1] = *r.pts2;
-        rows.push_back(row);
-    }
+    const std::vector<InningRow> &rows = sheet.rows;
     const std::optional<int> referee =
         m.decidedBy == LiveTieBreak::Referee ? std::optional<int>(m.winner) : std::nullopt;
     comp::MatchResult result;
