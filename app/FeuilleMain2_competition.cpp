@@ -18,6 +18,7 @@
 // server's acknowledgement; a refusal drops it and keeps the reason in the band. After a
 // reconnection or a restart the outbox goes again in order, each entry with its own id.
 #include "AppError.h"
+#include "DurableFile.h"
 #include "FeuilleMain2.h"
 #include "MatchText.h"
 #include "SheetText.h"
@@ -103,7 +104,10 @@ void TMainFrm::applyCompetition()
         return;
     }
     if (!m_journal) {
-        const QString path = QFileInfo(m_session->backupPath()).dir().filePath(CompetitionJournal::fileName());
+        const QDir folder = QFileInfo(m_session->backupPath()).dir();
+        const QString path = folder.filePath(CompetitionJournal::fileName());
+        // What a crash left of a write of the journal (never a file of anybody else).
+        DurableFile::removeTemporaries(folder.path(), {CompetitionJournal::fileName()});
         m_journal = std::make_unique<CompetitionJournal>(path);
         const QString problem = m_journal->load();
         if (!problem.isEmpty())
@@ -244,8 +248,8 @@ bool TMainFrm::assignmentPending() const
 
 bool TMainFrm::refuseAssignment()
 {
-    if (!m_compProblem.isEmpty() && !assignmentPending()) {
-        m_compProblem.clear(); // read: the band goes
+    if (!m_compProblem.isEmpty()) {
+        m_compProblem.clear(); // read: the band goes (an assigned match's notice shows again)
         showAssignment();
         return true;
     }
