@@ -122,9 +122,9 @@ qint32 readCount(const IniFile &ini, const char *key)
 } // namespace
 
 MatchIni::PrintInfo MatchIni::printInfo(const MatchSettings &s, const std::vector<InningRow> &rows,
-                                        const QString &name1, const QString &name2)
+                                        const QString &name1, const QString &name2, const DrawDecision &draw)
 {
-    const MatchState st = MatchRules::evaluate(s, rows);
+    const MatchState st = MatchRules::evaluate(s, rows, draw);
     PrintInfo p;
     p.discipline = s.discipline;
     p.distance[0] = s.distance[0];

@@ -54,7 +54,7 @@ struct PrintInfo {
 
 // What the sheet `rows`, played with `s` by `name1` and `name2`, gives the print program.
 PrintInfo printInfo(const MatchSettings &s, const std::vector<InningRow> &rows,
-                    const QString &name1, const QString &name2);
+                    const QString &name1, const QString &name2, const DrawDecision &draw = {});
 void writePrint(IniFile &ini, const PrintInfo &p);
 // Nullopt when the file holds none of these keys. Values that are absent, not numbers or
 // negative read as 0 (the equalizing inning as played, the winner as -1).
