@@ -45,7 +45,10 @@ LiveMatch liveMatchOf(const MatchView &v, const QString names[2])
     m.limit = v.limiteReprises;
     m.remaining[0] = v.remaining[0];
     m.remaining[1] = v.remaining[1];
-    switch (v.phase) {
+    // A knockout draw waiting for the referee is not over yet for the club: the table is
+    // not free and no result is shown.
+    const MatchPhase phase = v.refereePending ? MatchPhase::InPlay : v.phase;
+    switch (phase) {
     case MatchPhase::Equalizing:
         m.state = QStringLiteral("equalizing");
         break;
@@ -56,7 +59,7 @@ LiveMatch liveMatchOf(const MatchView &v, const QString names[2])
         m.state = QStringLiteral("inplay");
         break;
     }
-    if (v.phase == MatchPhase::Finished) {
+    if (phase == MatchPhase::Finished) {
         LiveResult r;
         r.winner = v.winner == 0 ? 1 : v.winner == 1 ? 2 : 0;
         r.points[0] = v.matchPoints[0];

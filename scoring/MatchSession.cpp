@@ -693,6 +693,7 @@ MatchView MatchSession::matchView() const
     v.remaining[0] = st.remaining[0];
     v.remaining[1] = st.remaining[1];
     v.winner = st.winner;
+    v.refereePending = st.refereePending;
     v.matchPoints[0] = st.matchPoints[0];
     v.matchPoints[1] = st.matchPoints[1];
     v.shotClockActive = s.shotClockActive() && m_serie.EnabledChrono();

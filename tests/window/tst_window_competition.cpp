@@ -311,12 +311,23 @@ private slots:
         QTRY_VERIFY(band(w)->isVisible());
         f.dialogs.answers = {DlgButton::Yes};
         f.key(Qt::Key_F2);
-        // 30 and 20 in the first inning: a draw. The question names both players; "Non"
-        // designates the second.
-        f.dialogs.answers = {DlgButton::No};
+        // 30 and 20 in the first inning: a draw. The question names both players; "Plus
+        // tard" leaves it: the club sees a match still in play and gets no result.
+        f.dialogs.answers = {DlgButton::Cancel};
         f.play({30, 20});
         QVERIFY(f.dialogs.last()->text.startsWith(QStringLiteral("Match nul : qui gagne ?")));
         QVERIFY(f.dialogs.last()->text.contains(QStringLiteral("MARTIN Luc")));
+        QVERIFY(f.session().matchState().refereePending);
+        QTRY_COMPARE(server.lastSnapshot().value(QStringLiteral("match")).toObject().value(QStringLiteral("state")).toString(),
+                     QStringLiteral("inplay"));
+        QTest::qWait(50);
+        QCOMPARE(server.messagesOf(QStringLiteral("result")).size(), 0);
+        // Enter asks again; "Non" designates the second player.
+        f.dialogs.answers = {DlgButton::No};
+        f.key(Qt::Key_Return);
+        QVERIFY(!f.session().matchState().refereePending);
+        QTRY_COMPARE(server.lastSnapshot().value(QStringLiteral("match")).toObject().value(QStringLiteral("state")).toString(),
+                     QStringLiteral("finished"));
         QTRY_COMPARE(server.messagesOf(QStringLiteral("result")).size(), 1);
         LiveResultMessage r;
         QCOMPARE(LiveCompetitionJson::readResult(server.messagesOf(QStringLiteral("result")).last(), &r), QString());
