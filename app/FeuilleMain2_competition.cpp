@@ -265,6 +265,8 @@ bool TMainFrm::refuseAssignment()
 
 void TMainFrm::startNextMatch()
 {
+    // The result of the match that ends here is made now, whatever the timer's turn.
+    competitionFlush();
     const bool assigned = assignmentPending();
     std::optional<LiveAssignment> next;
     if (assigned)

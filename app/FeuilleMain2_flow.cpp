@@ -87,6 +87,9 @@ void TMainFrm::btnDelClick(QObject *)
 
 void TMainFrm::btnStartClick(QObject *)
 {
+    // A knockout draw still waiting for the referee is decided before the sheet goes: its
+    // result is what the club gets.
+    askRefereeDecision();
     m_dialogs->message(DlgKind::Information, QStringLiteral("Effacer les données actuelles ?"),
                        {DlgButton::Yes, DlgButton::No}, [this](DlgButton answer) {
                            if (answer != DlgButton::Yes)

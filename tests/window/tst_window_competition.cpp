@@ -335,6 +335,36 @@ private slots:
         QCOMPARE(r.decidedBy, LiveTieBreak::Referee);
         QCOMPARE(r.matchPoints[1], 2);
     }
+
+    // F2 on a knockout draw the referee has not decided asks who wins first: the result
+    // then goes to the club before the next match starts.
+    void f2OnAnUndecidedDraw_asksTheRefereeFirst()
+    {
+        LiveTestServer server;
+        QVERIFY(server.listen());
+        WindowFixture f;
+        writeAll(f.path(QStringLiteral("FeuilleMatch.ini")), clubIni(server.port()));
+        TMainFrm &w = startLive(f);
+        QTRY_VERIFY(live(w));
+        server.sendToAll(LiveCompetitionJson::assignment(assignment(QStringLiteral("a1"), LiveTieBreak::Referee)));
+        QTRY_VERIFY(band(w)->isVisible());
+        f.dialogs.answers = {DlgButton::Yes};
+        f.key(Qt::Key_F2);
+        f.dialogs.answers = {DlgButton::Cancel};
+        f.play({30, 20});
+        QVERIFY(f.session().matchState().refereePending);
+        // F2: the referee's question ("Oui": the first player), then the usual one.
+        f.dialogs.answers = {DlgButton::Yes, DlgButton::Yes};
+        f.key(Qt::Key_F2);
+        QTRY_COMPARE(server.messagesOf(QStringLiteral("result")).size(), 2); // the result, then it as final
+        LiveResultMessage r;
+        QCOMPARE(LiveCompetitionJson::readResult(server.messagesOf(QStringLiteral("result")).first(), &r), QString());
+        QCOMPARE(r.winner, 0);
+        QCOMPARE(r.decidedBy, LiveTieBreak::Referee);
+        QCOMPARE(LiveCompetitionJson::readResult(server.messagesOf(QStringLiteral("result")).last(), &r), QString());
+        QVERIFY(r.final);
+        QCOMPARE(f.session().rows().size(), size_t(1)); // the new match's empty sheet
+    }
 };
 
 QTEST_MAIN(tst_window_competition)
