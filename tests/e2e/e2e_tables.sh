@@ -28,6 +28,11 @@ ARTIFACTS=$4
 
 fail() {
     echo "FAIL: $*" >&2
+    if [ -n "${WORK:-}" ]; then
+        for log in "$WORK"/*.log; do
+            [ -f "$log" ] && { echo "--- ${log##*/}:"; tail -n 15 "$log"; } >&2
+        done
+    fi
     if [ "$INNER" = 1 ] && command -v import >/dev/null 2>&1; then
         import -window root "$ARTIFACTS/failure.png" 2>/dev/null && echo "screen at the failure: $ARTIFACTS/failure.png" >&2
     fi
@@ -103,21 +108,36 @@ start_table() {
     mkdir -p "$home/Documents"
     [ -f "$home/Documents/FeuilleMatch.ini" ] || printf '[CLUB]\r\nServeur=127.0.0.1\r\nPort=%s\r\nTable=Billard %s\r\nDirect=1\r\nCle=\r\nCompetition=1\r\n' \
         "$PORT" "$n" >"$home/Documents/FeuilleMatch.ini"
-    local before
+    local before try
     before=" $(xdotool search --onlyvisible --name '^Zelvano$' 2>/dev/null | tr '\n' ' ') "
-    HOME=$home LC_ALL=C.UTF-8 "$ZELVANO" >>"$WORK/table$n.log" 2>&1 &
-    APP[$n]=$!
-    PIDS+=("${APP[$n]}")
     # Its window: the scoreboard window that was not there before (the windows of both
-    # tables have the same title).
+    # tables have the same title). A program that could not reach the X server (a busy
+    # machine's Xvfb still settling) is started again, twice at most.
     new_window() {
         local id
         for id in $(xdotool search --onlyvisible --name '^Zelvano$' 2>/dev/null); do
             case "$before" in *" $id "*) ;; *) WIN[$n]=$id; return 0 ;; esac
         done
+        kill -0 "${APP[$n]}" 2>/dev/null || return 2
         return 1
     }
-    poll 20 "table $n's window" new_window
+    for try in 1 2 3; do
+        HOME=$home LC_ALL=C.UTF-8 "$ZELVANO" >>"$WORK/table$n.log" 2>&1 &
+        APP[$n]=$!
+        PIDS+=("${APP[$n]}")
+        local deadline=$((SECONDS + 20)) r=1
+        while :; do
+            new_window
+            r=$?
+            [ "$r" = 1 ] && [ "$SECONDS" -lt "$deadline" ] || break
+            sleep 0.05
+        done
+        [ "$r" = 0 ] && return 0
+        [ "$r" = 2 ] || break
+        echo "table $n: the program stopped before its window appeared (try $try)"
+        sleep 0.5
+    done
+    fail "table $n's window did not appear"
 }
 keys() {
     local n=$1
