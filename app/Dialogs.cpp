@@ -143,6 +143,41 @@ void QtDialogs::message(DlgKind kind, const QString &text, const std::vector<Dlg
         onClose(answer);
 }
 
+void IDialogs::choose(const QString &text, const QString &first, const QString &second,
+                      std::function<void(int)> onClose)
+{
+    message(DlgKind::Confirmation, text + QStringLiteral("\nOui : ") + first + QStringLiteral("\nNon : ") + second,
+            {DlgButton::Yes, DlgButton::No, DlgButton::Cancel}, [onClose](DlgButton b) {
+                if (onClose)
+                    onClose(b == DlgButton::Yes ? 0 : b == DlgButton::No ? 1 : -1);
+            },
+            DlgButton::Cancel);
+}
+
+void QtDialogs::choose(const QString &text, const QString &first, const QString &second,
+                       std::function<void(int)> onClose)
+{
+    int answer = -1;
+    {
+        QMessageBox box(QMessageBox::Question, dialogTitle(DlgKind::Confirmation), text, QMessageBox::NoButton,
+                        m_parent);
+        box.setTextFormat(Qt::PlainText);
+        box.setFont(readableFont(box.font()));
+        QPushButton *a = box.addButton(first, QMessageBox::AcceptRole);
+        QPushButton *b = box.addButton(second, QMessageBox::AcceptRole);
+        QPushButton *later = box.addButton(QCoreApplication::translate("TMainFrm", "Plus tard"), QMessageBox::RejectRole);
+        box.setEscapeButton(later);
+        box.setDefaultButton(later); // Enter out of habit designates nobody
+        box.exec();
+        if (box.clickedButton() == a)
+            answer = 0;
+        else if (box.clickedButton() == b)
+            answer = 1;
+    }
+    if (onClose)
+        onClose(answer);
+}
+
 void QtDialogs::inputQuery(const QString &caption, const QStringList &prompts,
                            const QStringList &values,
                            std::function<void(bool, const QStringList &)> onClose)

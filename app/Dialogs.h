@@ -27,6 +27,10 @@ public:
     virtual void inputQuery(const QString &caption, const QStringList &prompts,
                             const QStringList &values,
                             std::function<void(bool ok, const QStringList &texts)> onClose) = 0;
+    // A question answered by one of two named choices: onClose receives 0 or 1, or -1 when
+    // the box is closed otherwise (Escape). Here as a Yes/No message (Yes: the first).
+    virtual void choose(const QString &text, const QString &first, const QString &second,
+                        std::function<void(int)> onClose);
 };
 
 QString dialogTitle(DlgKind kind);
@@ -41,6 +45,9 @@ public:
                  std::optional<DlgButton> defaultButton = std::nullopt) override;
     void inputQuery(const QString &caption, const QStringList &prompts, const QStringList &values,
                     std::function<void(bool, const QStringList &)> onClose) override;
+    // Buttons named after the two choices, and "Plus tard".
+    void choose(const QString &text, const QString &first, const QString &second,
+                std::function<void(int)> onClose) override;
 
 private:
     QWidget *m_parent;

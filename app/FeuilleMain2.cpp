@@ -100,6 +100,7 @@ TMainFrm::TMainFrm(TMainFrmEnv env, QWidget *parent) : QWidget(parent), m_env(st
     buildSaveNotice();
     connectHandlers();
     buildLiveUi();
+    buildCompetitionUi();
     buildVoiceUi();
     connect(m_session, &MatchSession::changed, this, &TMainFrm::FeuilleAfterPost);
     RectangleFondTab->installEventFilter(this);
@@ -206,6 +207,7 @@ void TMainFrm::FeuilleAfterPost()
     UpdateStats();
     showSaveState();
     liveChanged();
+    competitionChanged();
     voiceChanged();
     if (m_guardDepth == 0)
         reportUnshownSaveError();
@@ -216,7 +218,10 @@ void TMainFrm::showSaveState()
 {
     const QString &failure = m_session->backupFailure();
     if (failure.isEmpty()) {
-        lblSauvegarde->hide();
+        if (!lblSauvegarde->isHidden()) {
+            lblSauvegarde->hide();
+            placeAssignment();
+        }
         return;
     }
     QString reason = failure;
@@ -229,6 +234,7 @@ void TMainFrm::showSaveState()
         lblSauvegarde->setText(text);
         lblSauvegarde->show();
         placeSaveNotice();
+        placeAssignment();
     }
 }
 
@@ -292,15 +298,23 @@ void TMainFrm::buildSaveNotice()
     lblSauvegarde->hide();
 }
 
-void TMainFrm::placeSaveNotice()
+// The top of the centre column, above the lap time (or the innings count when the run is
+// not timed): nothing the players need is there.
+QRect TMainFrm::centreTopBand() const
 {
-    if (!lblSauvegarde || lblSauvegarde->isHidden())
-        return;
     const int cw = qMax(0, RectangleFondTab->width() - 2 * m_A);
     const bool timing = m_session->run().EnabledChrono();
     const int bottom = timing ? qRound(m_centreTop) : m_reprisesRect.y();
     const int bandH = qMax(24, bottom - 6);
-    const QRect r(m_A + 3, 3, qMax(24, cw - 6), bandH);
+    return QRect(m_A + 3, 3, qMax(24, cw - 6), bandH);
+}
+
+void TMainFrm::placeSaveNotice()
+{
+    if (!lblSauvegarde || lblSauvegarde->isHidden())
+        return;
+    const QRect r = centreTopBand();
+    const int bandH = r.height();
     lblSauvegarde->setGeometry(r);
     const QRect inside = lblSauvegarde->contentsRect().adjusted(3, 3, -3, -3);
     QFont f = lblSauvegarde->font();

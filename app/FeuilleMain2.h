@@ -33,6 +33,8 @@
 //   FeuilleMain2_live.cpp     live publishing to the club server ("Club :", header indicator)
 //   FeuilleMain2_match.cpp    the match rules on the scoreboard, the shot clock, "Match :"
 //   FeuilleMain2_voice.cpp    the voice ("Voix :"): a snapshot after every change, to voice/
+//   FeuilleMain2_competition.cpp  matches a club server assigns: the notice, F2, Escape, results
+#include "CompetitionJournal.h"
 #include "Dialogs.h"
 #include "KeyTranslate.h"
 #include "LivePublisher.h"
@@ -205,6 +207,11 @@ public:
     Voice *voice() const;
     void voiceChanged();  // something may have changed: looked at once the handler returns
     void voiceFlush();    // looks now and queues what the change calls for
+    // The competition's messages on the live connection; null unless the table takes the
+    // matches its club server assigns ("Competition" in "CLUB").
+    LiveCompetition *liveCompetition() const { return m_comp; }
+    const CompetitionJournal *competitionJournal() const { return m_journal.get(); }
+    void competitionFlush(); // sends a finished match's result now when it changed
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -274,6 +281,7 @@ private:
     void relayout();
     void buildSaveNotice();
     void placeSaveNotice();
+    QRect centreTopBand() const;   // where the save notice and the assigned match's notice go
     void showSaveState();
     void reportUnshownSaveError(const QString &thrown = {});
     void afterTableMoved(int index);
@@ -288,6 +296,7 @@ private:
     void showTimingMode();
     void showKeyCodes();
     void runEntered(bool hadNotice, MatchSession::Entry entry);
+    void askRefereeDecision();       // a knockout draw the referee decides
 
     // --- statistics (FeuilleMain2_stats.cpp) --------------------------------------------
     void UpdateStats();
@@ -318,6 +327,28 @@ private:
     void clubFieldChanged(QObject *Sender);
     void applyClub();
     void showLiveState();
+
+    // --- matches a club server assigns (FeuilleMain2_competition.cpp) -------------------
+    LiveCompetition *m_comp = nullptr;
+    std::unique_ptr<CompetitionJournal> m_journal;
+    QCheckBox *CheckCompetition = nullptr;
+    QLabel *lblAffectation = nullptr;   // the band of the assigned match's notice
+    QTimer *m_compFlush = nullptr;
+    QString m_compProblem;              // a refused result's reason, shown in the band
+    void buildCompetitionUi();
+    void applyCompetition();
+    void competitionChanged();          // something may have changed: looked at after the handler
+    void onAssignment(const LiveAssignment &a);
+    void onAssignmentWithdrawn(const QString &id, const QString &reason);
+    void onResultAcknowledged(const QString &id);
+    void onResultRefused(const QString &id, const QString &reason);
+    void sendOutbox();
+    void saveJournal();
+    void showAssignment();
+    void placeAssignment();
+    bool assignmentPending() const;     // shown, not started
+    bool refuseAssignment();            // Escape: false when there is nothing to refuse
+    void startNextMatch();              // F2 answered "Oui"
 
     // --- the match (FeuilleMain2_match.cpp); with no "MATCH" settings nothing changes ---
     QRadioButton *RadioProlongation = nullptr;

@@ -39,14 +39,30 @@ void TMainFrm::btnSetSerieClick(QObject *)
 {
     switch (m_session->validate()) {
     case MatchSession::Validation::Recorded:
+        askRefereeDecision();
         break;
     case MatchSession::Validation::RefusedRun:
         hideMatchNotice(); // the refused run's notice shows again
         break;
     case MatchSession::Validation::MatchOver:
-        showMatchNotice(MatchText::matchOver());
+        if (m_session->matchState().refereePending)
+            askRefereeDecision();
+        else
+            showMatchNotice(MatchText::matchOver());
         break;
     }
+}
+
+// A knockout draw the referee decides: asked once the draw is on the sheet; "Plus tard"
+// leaves the question to the next validation (the match stays over meanwhile).
+void TMainFrm::askRefereeDecision()
+{
+    if (!m_session->matchState().refereePending)
+        return;
+    m_dialogs->choose(tr("Match nul : qui gagne ?"), m_session->name(0), m_session->name(1), [this](int player) {
+        if (player >= 0)
+            m_session->setRefereeWinner(player);
+    });
 }
 
 void TMainFrm::UndoLastSerie()
@@ -71,13 +87,16 @@ void TMainFrm::btnDelClick(QObject *)
 
 void TMainFrm::btnStartClick(QObject *)
 {
+    // A knockout draw still waiting for the referee is decided before the sheet goes: its
+    // result is what the club gets.
+    askRefereeDecision();
     m_dialogs->message(DlgKind::Information, QStringLiteral("Effacer les données actuelles ?"),
                        {DlgButton::Yes, DlgButton::No}, [this](DlgButton answer) {
                            if (answer != DlgButton::Yes)
                                return;
                            // The finished sheet goes to the history first; when that fails
-                           // nothing else changes.
-                           m_session->newMatch([this](const QString &warning) { warnHistory(warning); });
+                           // nothing else changes. An assigned match starts with its rules.
+                           startNextMatch();
                            hideMatchNotice();
                        },
                        DlgButton::No); // Enter out of habit must not empty the sheet

@@ -177,6 +177,8 @@ void TMainFrm::FormKeyDown(QObject *, quint16 &Key, QChar &KeyChar)
         btnStartClick(nullptr);
     } else if (key == 114) {
         SwapNames();
+    } else if (key == 27) {
+        refuseAssignment(); // nothing else while no assigned match is shown
     }
 }
 

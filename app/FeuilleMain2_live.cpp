@@ -45,7 +45,10 @@ LiveMatch liveMatchOf(const MatchView &v, const QString names[2])
     m.limit = v.limiteReprises;
     m.remaining[0] = v.remaining[0];
     m.remaining[1] = v.remaining[1];
-    switch (v.phase) {
+    // A knockout draw waiting for the referee is not over yet for the club: the table is
+    // not free and no result is shown.
+    const MatchPhase phase = v.refereePending ? MatchPhase::InPlay : v.phase;
+    switch (phase) {
     case MatchPhase::Equalizing:
         m.state = QStringLiteral("equalizing");
         break;
@@ -56,7 +59,7 @@ LiveMatch liveMatchOf(const MatchView &v, const QString names[2])
         m.state = QStringLiteral("inplay");
         break;
     }
-    if (v.phase == MatchPhase::Finished) {
+    if (phase == MatchPhase::Finished) {
         LiveResult r;
         r.winner = v.winner == 0 ? 1 : v.winner == 1 ? 2 : 0;
         r.points[0] = v.matchPoints[0];
@@ -150,6 +153,8 @@ void TMainFrm::showClubSettings()
 {
     const ClubSettings &c = m_session->settings().club;
     const QSignalBlocker block(CheckDirect);
+    const QSignalBlocker blockCompetition(CheckCompetition);
+    CheckCompetition->setChecked(c.competition);
     EditClubServeur->setText(c.serveur);
     EditClubPort->setText(QString::number(c.port));
     EditClubTable->setText(c.table);
@@ -166,13 +171,14 @@ void TMainFrm::clubFieldChanged(QObject *Sender)
     c.table = EditClubTable->text().trimmed();
     c.cle = EditClubCle->text();
     c.direct = CheckDirect->isChecked();
+    c.competition = CheckCompetition->isChecked();
     const QString portText = EditClubPort->text();
     if (const std::optional<quint16> port = clubPortFromText(portText)) {
         c.port = *port;
         m_clubPortRefused.reset();
-    } else if (Sender == EditClubPort || Sender == CheckDirect) {
+    } else if (Sender == EditClubPort || Sender == CheckDirect || Sender == CheckCompetition) {
         // The text stays in the field to be corrected; the port in use stays as it was.
-        if (Sender == CheckDirect || m_clubPortRefused != portText) {
+        if (Sender == CheckDirect || Sender == CheckCompetition || m_clubPortRefused != portText) {
             m_clubPortRefused = portText;
             m_dialogs->message(DlgKind::Error,
                                QStringLiteral("Le port du serveur club doit être un nombre entier de 1 à 65535 : "
@@ -194,6 +200,7 @@ void TMainFrm::applyClub()
     const ScoreboardSettings &s = m_session->settings();
     if (!s.clubPresent) {
         showLiveState();
+        applyCompetition();
         return;
     }
     if (!Live) {
@@ -206,6 +213,7 @@ void TMainFrm::applyClub()
     m_liveLast.reset();
     showLiveState();
     liveChanged();
+    applyCompetition();
 }
 
 void TMainFrm::showLiveState()

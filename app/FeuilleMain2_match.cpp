@@ -713,6 +713,7 @@ void TMainFrm::writePrintMatchFile(const QString &printFile)
         return;
     }
     IniFile ini(path);
-    MatchIni::writePrint(ini, MatchIni::printInfo(s, m_session->rows(), m_session->name(0), m_session->name(1)));
+    MatchIni::writePrint(ini, MatchIni::printInfo(s, m_session->rows(), m_session->name(0), m_session->name(1),
+                                                      m_session->settings().draw));
     ini.save();
 }

@@ -40,8 +40,10 @@ void TMainFrm::showTimingMode()
     Chrono2Lbl->setVisible(mode == TimingMode::RunAndTotals);
     imgPauseChrono->setVisible(!run.PausedChrono());
     ImgPlayChrono->setVisible(run.PausedChrono());
-    if (wasOn != run.EnabledChrono())
+    if (wasOn != run.EnabledChrono()) {
         placeSaveNotice(); // its band grows while the lap time is hidden
+        placeAssignment();
+    }
 }
 
 void TMainFrm::imgPauseChronoClick(QObject *Sender)

@@ -42,7 +42,8 @@ const VoiceLanguage Languages[] = {VoiceLanguage::Fr, VoiceLanguage::Nl, VoiceLa
 // What the scoreboard shows now, for the voice: built from the session's state alone.
 ScoreSnapshot snapshotOf(const MatchSession &session)
 {
-    ScoreSnapshot s = scoreSnapshot(session.settings().match, session.rows(), session.name(0), session.name(1));
+    ScoreSnapshot s = scoreSnapshot(session.settings().match, session.rows(), session.name(0), session.name(1),
+                                    session.settings().draw);
     s.toPlay = session.playerToPlay();
     const MatchView v = session.matchView();
     s.shotWarning = v.shotClockActive && v.shotWarning;

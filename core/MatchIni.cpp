@@ -10,7 +10,7 @@ namespace {
 const char *const keys[] = {"Discipline",   "Distance1",  "Distance2",     "LimiteReprises",
                             "Egalisation",  "TempsCoup",  "AlerteCoup",    "Prolongations",
                             "Son",          "ProlongationsUtilisees1", "ProlongationsUtilisees2",
-                            "ProlongationAuto"};
+                            "ProlongationAuto", "Departage", "DecisionArbitre"};
 
 qint32 readBounded(const IniFile &ini, const char *key, qint32 def, qint32 lo, qint32 hi)
 {
@@ -62,6 +62,38 @@ void MatchIni::write(IniFile &ini, const MatchSettings &s)
         ini.writeInteger(section(), QStringLiteral("ProlongationAuto"), s.prolongationAuto ? 1 : 0);
 }
 
+QString MatchIni::tieBreakName(TieBreak t)
+{
+    switch (t) {
+    case TieBreak::FurtherInnings: return QStringLiteral("reprises");
+    case TieBreak::Referee: return QStringLiteral("arbitre");
+    case TieBreak::None: break;
+    }
+    return {};
+}
+
+DrawDecision MatchIni::readDraw(const IniFile &ini)
+{
+    DrawDecision d;
+    const QString t = ini.readString(section(), QStringLiteral("Departage"), QString()).trimmed();
+    if (t == tieBreakName(TieBreak::FurtherInnings))
+        d.tieBreak = TieBreak::FurtherInnings;
+    else if (t == tieBreakName(TieBreak::Referee))
+        d.tieBreak = TieBreak::Referee;
+    const qint32 w = readBounded(ini, "DecisionArbitre", 0, 0, 2);
+    if (d.tieBreak == TieBreak::Referee && w > 0)
+        d.refereeWinner = w - 1;
+    return d;
+}
+
+void MatchIni::writeDraw(IniFile &ini, const DrawDecision &d)
+{
+    if (d.tieBreak != TieBreak::None || ini.value(section(), QStringLiteral("Departage")))
+        ini.writeString(section(), QStringLiteral("Departage"), tieBreakName(d.tieBreak));
+    if (d.refereeWinner || ini.value(section(), QStringLiteral("DecisionArbitre")))
+        ini.writeInteger(section(), QStringLiteral("DecisionArbitre"), d.refereeWinner ? *d.refereeWinner + 1 : 0);
+}
+
 MatchIni::ExtensionsUsed MatchIni::readExtensions(const IniFile &ini)
 {
     ExtensionsUsed e;
@@ -90,9 +122,9 @@ qint32 readCount(const IniFile &ini, const char *key)
 } // namespace
 
 MatchIni::PrintInfo MatchIni::printInfo(const MatchSettings &s, const std::vector<InningRow> &rows,
-                                        const QString &name1, const QString &name2)
+                                        const QString &name1, const QString &name2, const DrawDecision &draw)
 {
-    const MatchState st = MatchRules::evaluate(s, rows);
+    const MatchState st = MatchRules::evaluate(s, rows, draw);
     PrintInfo p;
     p.discipline = s.discipline;
     p.distance[0] = s.distance[0];

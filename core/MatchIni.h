@@ -23,6 +23,14 @@ bool present(const IniFile &ini);
 MatchSettings read(const IniFile &ini);
 void write(IniFile &ini, const MatchSettings &s);
 
+// The knockout's tie-break ("Departage": "reprises" or "arbitre") and the referee's decision
+// of a draw ("DecisionArbitre": 1 or 2). Written only once the file held them or one is
+// set: a file that never used them stays byte for byte as it was. Absent: no tie-break.
+DrawDecision readDraw(const IniFile &ini);
+void writeDraw(IniFile &ini, const DrawDecision &d);
+// "reprises", "arbitre", or empty for none.
+QString tieBreakName(TieBreak t);
+
 struct ExtensionsUsed {
     qint32 used[2] = {0, 0};
 };
@@ -46,7 +54,7 @@ struct PrintInfo {
 
 // What the sheet `rows`, played with `s` by `name1` and `name2`, gives the print program.
 PrintInfo printInfo(const MatchSettings &s, const std::vector<InningRow> &rows,
-                    const QString &name1, const QString &name2);
+                    const QString &name1, const QString &name2, const DrawDecision &draw = {});
 void writePrint(IniFile &ini, const PrintInfo &p);
 // Nullopt when the file holds none of these keys. Values that are absent, not numbers or
 // negative read as 0 (the equalizing inning as played, the winner as -1).

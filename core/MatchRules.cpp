@@ -69,7 +69,7 @@ std::optional<qint64> MatchState::maxRun() const
 {
     if (phase == MatchPhase::Finished)
         return qint64(0);
-    if (phase == MatchPhase::Off)
+    if (phase == MatchPhase::Off || furtherInnings)
         return std::nullopt;
     return remaining[playerToPlay];
 }
@@ -81,17 +81,10 @@ bool reached(const MatchSettings &s, const qint64 total[2], int p)
     return s.distance[p] > 0 && total[p] >= s.distance[p];
 }
 
-// Who wins once the match is over, from the totals at its end.
-int winnerOf(const MatchSettings &s, const qint64 t[2])
+// The higher share of one's own distance, compared exactly as t0/d0 against t1/d1; plain
+// points when the distances are equal or one player has none; -1 when level.
+int leaderOf(const MatchSettings &s, const qint64 t[2])
 {
-    const bool r0 = reached(s, t, 0), r1 = reached(s, t, 1);
-    if (r0 != r1)
-        return r0 ? 0 : 1;
-    if (r0 && r1)
-        return -1;
-    // Innings limit with neither at distance: the higher share of one's own distance,
-    // compared exactly as t0/d0 against t1/d1; plain points when the distances are equal
-    // or one player has none.
     qint64 a = t[0], b = t[1];
     if (s.distance[0] > 0 && s.distance[1] > 0 && s.distance[0] != s.distance[1]) {
         a = t[0] * s.distance[1];
@@ -102,9 +95,22 @@ int winnerOf(const MatchSettings &s, const qint64 t[2])
     return a > b ? 0 : 1;
 }
 
+// Who wins once the match is over, from the totals at its end.
+int winnerOf(const MatchSettings &s, const qint64 t[2])
+{
+    const bool r0 = reached(s, t, 0), r1 = reached(s, t, 1);
+    if (r0 != r1)
+        return r0 ? 0 : 1;
+    if (r0 && r1)
+        return -1;
+    // Innings limit with neither at distance.
+    return leaderOf(s, t);
+}
+
 } // namespace
 
-MatchState MatchRules::evaluate(const MatchSettings &s, const std::vector<InningRow> &rows)
+MatchState MatchRules::evaluate(const MatchSettings &s, const std::vector<InningRow> &rows,
+                                const DrawDecision &draw)
 {
     MatchState st;
     for (const InningRow &r : rows)
@@ -154,8 +160,41 @@ MatchState MatchRules::evaluate(const MatchSettings &s, const std::vector<Inning
 
     st.phase = MatchPhase::Finished;
     st.winner = winnerOf(s, t);
+    if (st.winner < 0 && draw.tieBreak == TieBreak::FurtherInnings) {
+        // Whole innings more, each complete once player 2 played it.
+        st.furtherInnings = true;
+        st.regularEndRow = st.endRow;
+        st.phase = MatchPhase::InPlay;
+        st.endRow = st.endPlayer = -1;
+        qint64 e[2] = {0, 0};
+        for (int i = st.regularEndRow + 1; i < int(rows.size()); ++i) {
+            const InningRow &r = rows[size_t(i)];
+            if (!r.pts[0] || !r.pts[1])
+                break;
+            e[0] += *r.pts[0];
+            e[1] += *r.pts[1];
+            const int w = leaderOf(s, e);
+            if (w >= 0) {
+                st.phase = MatchPhase::Finished;
+                st.endRow = i;
+                st.endPlayer = 1;
+                st.winner = w;
+                st.decidedBy = TieBreak::FurtherInnings;
+                break;
+            }
+        }
+        if (!st.finished())
+            return st;
+    } else if (st.winner < 0 && draw.tieBreak == TieBreak::Referee) {
+        if (draw.refereeWinner && (*draw.refereeWinner == 0 || *draw.refereeWinner == 1)) {
+            st.winner = *draw.refereeWinner;
+            st.decidedBy = TieBreak::Referee;
+        } else {
+            st.refereePending = true;
+        }
+    }
     for (int p = 0; p < 2; ++p)
-        st.matchPoints[p] = matchPoints(st.winner, p);
+        st.matchPoints[p] = st.refereePending ? 0 : matchPoints(st.winner, p);
     return st;
 }
 
@@ -174,17 +213,19 @@ SheetResult MatchRules::resultOfTotals(qint64 total1, qint64 total2)
     return r;
 }
 
-SheetResult MatchRules::result(const MatchSettings *rules, const std::vector<InningRow> &rows)
+SheetResult MatchRules::result(const MatchSettings *rules, const std::vector<InningRow> &rows,
+                               const DrawDecision &draw)
 {
     if (rules && rules->rulesActive()) {
-        const MatchState st = evaluate(*rules, rows);
+        const MatchState st = evaluate(*rules, rows, draw);
         SheetResult r;
-        if (!st.finished())
+        if (!st.finished() || st.refereePending)
             return r;
         r.decided = true;
         r.winner = st.winner;
         r.matchPoints[0] = st.matchPoints[0];
         r.matchPoints[1] = st.matchPoints[1];
+        r.decidedBy = st.decidedBy;
         return r;
     }
     qint64 total[2] = {0, 0};
@@ -240,10 +281,21 @@ std::vector<MatchRules::RunRef> MatchRules::runsAfterEnd(const MatchState &st, c
 
 std::optional<QString> MatchRules::refuseEdit(const MatchSettings &s, const std::vector<InningRow> &rows,
                                               RunRef cell, std::optional<qint32> value,
-                                              const QString &name1, const QString &name2)
+                                              const QString &name1, const QString &name2,
+                                              const DrawDecision &draw)
 {
     if (!s.rulesActive() || !value || cell.row < 0 || cell.row >= int(rows.size()))
         return std::nullopt;
+    const MatchState withDraw = evaluate(s, rows, draw);
+    if (withDraw.furtherInnings) {
+        // The runs of further innings are bounded by no distance; the inning after the one
+        // that decided the match is closed.
+        if (afterEnd(withDraw, cell))
+            return QStringLiteral("Le match s'est terminé à la reprise %1 : la reprise %2 ne peut plus être modifiée.")
+                .arg(QString::number(withDraw.endRow + 1), QString::number(cell.row + 1));
+        if (cell.row > withDraw.regularEndRow)
+            return std::nullopt;
+    }
     const MatchState before = evaluate(s, rows);
     if (afterEnd(before, cell)) {
         if (cell.row > before.endRow)

@@ -70,6 +70,20 @@ struct MatchSettings {
     bool operator!=(const MatchSettings &o) const { return !(*this == o); }
 };
 
+// How a draw at the end of a knockout match is decided; none in a pool or a friendly match,
+// where a draw stands.
+enum class TieBreak {
+    None,
+    FurtherInnings,   // whole innings more until one player leads after player 2's run
+    Referee,          // the referee designates the winner on the scoreboard
+};
+
+// The tie-break of the match in progress and, once given, the referee's decision.
+struct DrawDecision {
+    TieBreak tieBreak = TieBreak::None;
+    std::optional<int> refereeWinner;   // 0 or 1, with TieBreak::Referee only
+};
+
 enum class MatchPhase {
     Off,        // no distance and no limit: the sheet is kept as it always was
     InPlay,
@@ -89,6 +103,12 @@ struct MatchState {
     int matchPoints[2] = {0, 0};   // 2 / 1 / 0
     int endRow = -1;               // 0-based row of the inning in which the match ended
     int endPlayer = -1;            // whose run ended it
+    // Knockout draws: the regular end was a draw and further innings are played (or ended
+    // the match); the draw waits for the referee; how the winner was decided.
+    bool furtherInnings = false;
+    int regularEndRow = -1;        // the row of the draw that further innings follow
+    bool refereePending = false;   // finished, a draw, the referee has not designated a winner
+    TieBreak decidedBy = TieBreak::None;
 
     bool finished() const { return phase == MatchPhase::Finished; }
     // The largest run the player to play may still make: 0 once finished, the points still
@@ -104,6 +124,7 @@ struct SheetResult {
     bool decided = false;
     int winner = -1;             // 0, 1, or -1 for a draw
     int matchPoints[2] = {0, 0}; // 2 for a win, 1 for a draw, 0 for a loss
+    TieBreak decidedBy = TieBreak::None;   // how a knockout draw was decided
 };
 
 class MatchRules {
@@ -111,13 +132,19 @@ public:
     // Walks the runs in the order they were played (player 1 opens each inning) and stops
     // at the first run after which the rules end the match; a run entered beyond it (only
     // the grid can put one there) does not change the result.
-    static MatchState evaluate(const MatchSettings &settings, const std::vector<InningRow> &rows);
+    // A draw with a tie-break does not stand: with FurtherInnings whole innings follow until
+    // one player leads (their points in them compared as shares of their own distances)
+    // after player 2's run; with Referee the match ends on the draw, pending the referee's
+    // winner until `draw` carries it.
+    static MatchState evaluate(const MatchSettings &settings, const std::vector<InningRow> &rows,
+                               const DrawDecision &draw = {});
 
     // The match points of `player` (0 or 1) when `winner` won (-1: a draw): 2, 1 or 0.
     static int matchPoints(int winner, int player);
     // The result of the sheet `rows`; `rules` null, or without a distance or a limit, for a
     // sheet played without rules.
-    static SheetResult result(const MatchSettings *rules, const std::vector<InningRow> &rows);
+    static SheetResult result(const MatchSettings *rules, const std::vector<InningRow> &rows,
+                              const DrawDecision &draw = {});
     // The result of a sheet without rules from its totals alone.
     static SheetResult resultOfTotals(qint64 total1, qint64 total2);
 
@@ -144,7 +171,8 @@ public:
     // that lowers an excess already there is accepted; clearing a cell always is.
     static std::optional<QString> refuseEdit(const MatchSettings &settings, const std::vector<InningRow> &rows,
                                              RunRef cell, std::optional<qint32> value,
-                                             const QString &name1, const QString &name2);
+                                             const QString &name1, const QString &name2,
+                                             const DrawDecision &draw = {});
 };
 
 // A digit or a point that the rules refused leaves its notice up until the operator

@@ -60,10 +60,17 @@ QString MatchText::victory(const QString &name)
 QString MatchText::result(const MatchState &st, const QString &name1, const QString &name2)
 {
     if (!st.finished())
-        return QStringLiteral("Match en cours");
+        return st.furtherInnings ? QStringLiteral("Match nul : reprises supplémentaires") : QStringLiteral("Match en cours");
+    if (st.refereePending)
+        return QStringLiteral("Match nul : l'arbitre désigne le vainqueur");
     if (st.winner < 0)
         return QStringLiteral("Match nul");
-    return victory(st.winner == 0 ? name1 : name2);
+    const QString v = victory(st.winner == 0 ? name1 : name2);
+    if (st.decidedBy == TieBreak::FurtherInnings)
+        return v + QStringLiteral(" (reprises supplémentaires)");
+    if (st.decidedBy == TieBreak::Referee)
+        return v + QStringLiteral(" (décision de l'arbitre)");
+    return v;
 }
 
 QString MatchText::matchOver()

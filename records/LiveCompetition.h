@@ -23,12 +23,9 @@
 #include <QString>
 #include <QStringList>
 
-// How a draw in a knockout match is decided; none in a pool, where a draw stands.
-enum class LiveTieBreak {
-    None,
-    FurtherInnings,   // "reprises": whole innings more until one leads after player 2's run
-    Referee,          // "arbitre": the referee designates the winner on the scoreboard
-};
+// How a draw in a knockout match is decided: the match rules' own (FurtherInnings travels
+// as "reprises", Referee as "arbitre").
+using LiveTieBreak = TieBreak;
 
 // The rules a match is played with: the scoreboard's match settings (the sound is the
 // table's own and does not travel) and the knockout's tie-break.

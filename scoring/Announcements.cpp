@@ -90,9 +90,9 @@ QString VoiceLanguages::name(VoiceLanguage language)
 }
 
 ScoreSnapshot scoreSnapshot(const MatchSettings &settings, const std::vector<InningRow> &rows,
-                            const QString &name1, const QString &name2)
+                            const QString &name1, const QString &name2, const DrawDecision &draw)
 {
-    const MatchState st = MatchRules::evaluate(settings, rows);
+    const MatchState st = MatchRules::evaluate(settings, rows, draw);
     ScoreSnapshot s;
     s.names[0] = name1;
     s.names[1] = name2;

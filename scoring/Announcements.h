@@ -46,7 +46,7 @@ struct ScoreSnapshot {
 // The snapshot of a sheet under the match's settings, as the scoreboard shows it; the
 // shot clock's fields are left to the caller.
 ScoreSnapshot scoreSnapshot(const MatchSettings &settings, const std::vector<InningRow> &rows,
-                            const QString &name1, const QString &name2);
+                            const QString &name1, const QString &name2, const DrawDecision &draw = {});
 
 // The phrases of one language.
 class Announcements {

@@ -371,7 +371,7 @@ MatchSession::GridEdit MatchSession::gridEdit(int row, int field, std::optional<
     return operation([&] {
         GridEdit result;
         result.refused = MatchRules::refuseEdit(m_settings.match, m_feuille->rows(), {row, field}, value,
-                                                name(0), name(1));
+                                                name(0), name(1), m_settings.draw);
         if (result.refused)
             return result;
         const MatchState before = matchState();
@@ -452,7 +452,7 @@ QString MatchSession::archiveSheet()
     return QString();
 }
 
-void MatchSession::newMatch(const std::function<void(const QString &warning)> &warn)
+void MatchSession::newMatch(const std::function<void(const QString &warning)> &warn, const MatchSetup *setup)
 {
     operation([&] {
         const QString warning = archiveSheet(); // a failure stops the new match here
@@ -468,8 +468,31 @@ void MatchSession::newMatch(const std::function<void(const QString &warning)> &w
         m_shot.resetExtensions();
         m_shot.restart();
         m_refusal.clear();
+        m_settings.draw.refereeWinner.reset();
+        if (setup) {
+            m_settings.names[0] = setup->names[0];
+            m_settings.names[1] = setup->names[1];
+            MatchSettings match = setup->match;
+            match.son = m_settings.match.son;
+            m_settings.match = match;
+            m_settings.matchPresent = true;
+            m_settings.draw.tieBreak = setup->tieBreak;
+            m_shot.configure(match.tempsCoup, match.alerteCoup, match.prolongations);
+            m_shot.restart();
+        }
         if (m_settings.matchPresent)
             saveSettings();
+    });
+}
+
+bool MatchSession::setRefereeWinner(int player)
+{
+    return operation([&] {
+        if ((player != 0 && player != 1) || !matchState().refereePending)
+            return false;
+        m_settings.draw.refereeWinner = player;
+        saveSettings();
+        return true;
     });
 }
 
@@ -652,7 +675,7 @@ MatchSession::ShotTick MatchSession::shotClockTick()
 
 MatchState MatchSession::matchState() const
 {
-    return MatchRules::evaluate(m_settings.match, m_feuille->rows());
+    return MatchRules::evaluate(m_settings.match, m_feuille->rows(), m_settings.draw);
 }
 
 MatchView MatchSession::matchView() const
@@ -670,6 +693,7 @@ MatchView MatchSession::matchView() const
     v.remaining[0] = st.remaining[0];
     v.remaining[1] = st.remaining[1];
     v.winner = st.winner;
+    v.refereePending = st.refereePending;
     v.matchPoints[0] = st.matchPoints[0];
     v.matchPoints[1] = st.matchPoints[1];
     v.shotClockActive = s.shotClockActive() && m_serie.EnabledChrono();

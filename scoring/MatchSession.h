@@ -104,7 +104,19 @@ public:
     // throws), then an empty sheet, the run reset, both cumulative times at 0, player 1 to
     // play, the extensions given back. `warn` gets the history's warning text when the
     // history holds more than 2000 entries, before the sheet is emptied.
-    void newMatch(const std::function<void(const QString &warning)> &warn = {});
+    // With `setup` (a match a club server assigned), the new match takes its names, its
+    // match settings (the table keeps its own sound) and its tie-break, and the settings
+    // file is written before changed() goes out, so a crash keeps them.
+    struct MatchSetup {
+        QString names[2];
+        MatchSettings match;
+        TieBreak tieBreak = TieBreak::None;
+    };
+    void newMatch(const std::function<void(const QString &warning)> &warn = {},
+                  const MatchSetup *setup = nullptr);
+    // The referee designates the winner (0 or 1) of a knockout draw; saved at once. False:
+    // the match is not a draw waiting for the referee, nothing changed.
+    bool setRefereeWinner(int player);
     // Appends the sheet to the history file; returns the warning text as newMatch gives it
     // (empty when none). An empty sheet touches nothing.
     QString archiveSheet();

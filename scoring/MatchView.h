@@ -14,6 +14,7 @@ struct MatchView {
     MatchPhase phase = MatchPhase::Off;
     std::optional<qint64> remaining[2]; // points still needed, when a distance is set
     int winner = -1;                 // finished only: 0, 1, or -1 for a draw
+    bool refereePending = false;     // a knockout draw the referee has not decided yet
     int matchPoints[2] = {0, 0};     // finished only
     bool shotClockActive = false;    // "TempsCoup" > 0 and run timing on
     qint32 shotSecondsLeft = 0;

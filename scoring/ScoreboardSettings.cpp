@@ -58,6 +58,7 @@ void ScoreboardSettings::read(const IniFile &ini)
     club.table = ini.readString(Club, QStringLiteral("Table"), QString());
     club.direct = ini.readInteger(Club, QStringLiteral("Direct"), 0) != 0;
     club.cle = ini.readString(Club, QStringLiteral("Cle"), QString());
+    club.competition = ini.readInteger(Club, QStringLiteral("Competition"), 0) != 0;
 
     keyProlongation =
         quint16(ini.readInteger(Remote, QStringLiteral("KeyProlongation"), DefaultKeyProlongation));
@@ -66,6 +67,7 @@ void ScoreboardSettings::read(const IniFile &ini)
     const MatchIni::ExtensionsUsed used = MatchIni::readExtensions(ini);
     extensionsUsed[0] = used.used[0];
     extensionsUsed[1] = used.used[1];
+    draw = MatchIni::readDraw(ini);
 
     voicePresent = VoiceIni::present(ini);
     voice = VoiceIni::read(ini);
@@ -91,6 +93,9 @@ void ScoreboardSettings::write(IniFile &ini) const
         ini.writeString(Club, QStringLiteral("Table"), club.table);
         ini.writeInteger(Club, QStringLiteral("Direct"), club.direct ? 1 : 0);
         ini.writeString(Club, QStringLiteral("Cle"), club.cle);
+        // Written once the table takes assigned matches, and kept from then on.
+        if (club.competition || ini.value(Club, QStringLiteral("Competition")))
+            ini.writeInteger(Club, QStringLiteral("Competition"), club.competition ? 1 : 0);
     }
     if (matchPresent) {
         ini.writeInteger(Remote, QStringLiteral("KeyProlongation"), keyProlongation);
@@ -99,6 +104,7 @@ void ScoreboardSettings::write(IniFile &ini) const
         used.used[0] = extensionsUsed[0];
         used.used[1] = extensionsUsed[1];
         MatchIni::writeExtensions(ini, used);
+        MatchIni::writeDraw(ini, draw);
     }
     if (voicePresent)
         VoiceIni::write(ini, voice);

@@ -21,9 +21,11 @@ struct ClubSettings {
     QString serveur, table, cle;
     quint16 port = DefaultPort;
     bool direct = false;
+    bool competition = false;   // the table takes the matches the club server assigns it
     bool operator==(const ClubSettings &o) const
     {
-        return serveur == o.serveur && table == o.table && cle == o.cle && port == o.port && direct == o.direct;
+        return serveur == o.serveur && table == o.table && cle == o.cle && port == o.port && direct == o.direct
+            && competition == o.competition;
     }
     bool operator!=(const ClubSettings &o) const { return !(*this == o); }
 };
@@ -56,6 +58,7 @@ struct ScoreboardSettings {
     bool matchPresent = false;
     MatchSettings match;
     qint32 extensionsUsed[2] = {0, 0};
+    DrawDecision draw;             // the knockout's tie-break, the referee's decision
     // "VOIX"
     bool voicePresent = false;
     VoiceSettings voice;

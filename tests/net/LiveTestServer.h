@@ -19,6 +19,7 @@ public:
     QString refuseReason = QStringLiteral("Clé du club incorrecte");
     QList<QJsonObject> hellos;
     QList<QJsonObject> snapshots;
+    QList<QJsonObject> messages;   // every other message (a competition's), in order
     QList<QString> paths;
     int connections = 0;
 
@@ -47,6 +48,16 @@ public:
     {
         for (QWebSocket *c : m_clients)
             c->sendTextMessage(text);
+    }
+    void sendToAll(const QJsonObject &o) { sendToAll(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact))); }
+    int clientCount() const { return int(m_clients.size()); }
+    QList<QJsonObject> messagesOf(const QString &type) const
+    {
+        QList<QJsonObject> out;
+        for (const QJsonObject &o : messages)
+            if (o.value(QStringLiteral("type")).toString() == type)
+                out << o;
+        return out;
     }
     QJsonObject lastSnapshot() const { return snapshots.isEmpty() ? QJsonObject() : snapshots.last(); }
 
@@ -91,6 +102,8 @@ private:
             }
         } else if (type == QLatin1String("snapshot")) {
             snapshots << o;
+        } else {
+            messages << o;
         }
     }
 };

@@ -6,6 +6,7 @@
 #include "AppError.h"
 #include "IniFile.h"
 #include "MatchSession.h"
+#include "MatchText.h"
 
 #include <QDir>
 #include <QFile>
@@ -528,6 +529,96 @@ private slots:
         QCOMPARE(r.notifications, 2);
         r.s->validate(); // two posts would be one notification as well
         QCOMPARE(r.notifications, 3);
+    }
+
+    // The result of a match played to its end through the session, with the tie-break the
+    // match was set up with: a handicap win on fewer points, a pool draw that stands, a
+    // knockout draw decided by further innings (whose runs no distance bounds), a knockout
+    // draw the referee decides (kept in the settings file across a restart).
+    void matchEnd_followsTheTieBreak_data()
+    {
+        QTest::addColumn<QList<int>>("distances");   // d1, d2, innings limit
+        QTest::addColumn<int>("tieBreak");
+        QTest::addColumn<QList<int>>("runs");
+        QTest::addColumn<int>("referee");            // -1: no decision given
+        QTest::addColumn<int>("winner");             // -2: not finished
+        QTest::addColumn<QList<int>>("matchPoints");
+        QTest::addColumn<int>("decidedBy");
+        QTest::addColumn<QString>("resultText");
+        const int none = int(TieBreak::None), further = int(TieBreak::FurtherInnings), referee = int(TieBreak::Referee);
+        QTest::newRow("handicap win with fewer points")
+            << QList<int>{100, 50, 2} << none << QList<int>{30, 20, 30, 15} << -1 << 1 << QList<int>{0, 2} << none
+            << QStringLiteral("Victoire de Luc");
+        QTest::newRow("pool draw stays a draw")
+            << QList<int>{20, 20, 0} << none << QList<int>{20, 20} << -1 << -1 << QList<int>{1, 1} << none
+            << QStringLiteral("Match nul");
+        QTest::newRow("knockout win needs no tie-break")
+            << QList<int>{20, 20, 0} << further << QList<int>{20, 7} << -1 << 0 << QList<int>{2, 0} << none
+            << QStringLiteral("Victoire d'Ana");
+        QTest::newRow("knockout draw goes on while level")
+            << QList<int>{20, 20, 0} << further << QList<int>{20, 20, 3, 3} << -1 << -2 << QList<int>{0, 0} << none
+            << QStringLiteral("Match nul : reprises supplémentaires");
+        QTest::newRow("knockout draw by further innings")
+            << QList<int>{20, 20, 0} << further << QList<int>{20, 20, 3, 3, 0, 25} << -1 << 1 << QList<int>{0, 2}
+            << further << QStringLiteral("Victoire de Luc (reprises supplémentaires)");
+        QTest::newRow("knockout draw by further innings, shares of handicap distances")
+            << QList<int>{40, 20, 2} << further << QList<int>{10, 5, 10, 5, 4, 1} << -1 << 0 << QList<int>{2, 0}
+            << further << QStringLiteral("Victoire d'Ana (reprises supplémentaires)");
+        QTest::newRow("knockout draw waits for the referee")
+            << QList<int>{20, 20, 0} << referee << QList<int>{20, 20} << -1 << -1 << QList<int>{0, 0} << none
+            << QStringLiteral("Match nul : l'arbitre désigne le vainqueur");
+        QTest::newRow("knockout draw by referee")
+            << QList<int>{20, 20, 0} << referee << QList<int>{20, 20} << 1 << 1 << QList<int>{0, 2} << referee
+            << QStringLiteral("Victoire de Luc (décision de l'arbitre)");
+    }
+    void matchEnd_followsTheTieBreak()
+    {
+        QFETCH(QList<int>, distances);
+        QFETCH(int, tieBreak);
+        QFETCH(QList<int>, runs);
+        QFETCH(int, referee);
+        QFETCH(int, winner);
+        QFETCH(QList<int>, matchPoints);
+        QFETCH(int, decidedBy);
+        QFETCH(QString, resultText);
+        Rig r;
+        r.start();
+        MatchSession::MatchSetup setup;
+        setup.names[0] = QStringLiteral("Ana");
+        setup.names[1] = QStringLiteral("Luc");
+        setup.match.setDistances(distances[0], distances[1]);
+        setup.match.limiteReprises = distances[2];
+        setup.tieBreak = TieBreak(tieBreak);
+        r.s->newMatch({}, &setup);
+        for (int p : runs) {
+            r.type(QString::number(p));
+            QVERIFY2(r.s->refusalNotice().isEmpty(), qPrintable(r.s->refusalNotice()));
+            QCOMPARE(r.s->validate(), MatchSession::Validation::Recorded);
+        }
+        if (referee >= 0) {
+            QVERIFY(!r.s->setRefereeWinner(5));
+            QVERIFY(r.s->setRefereeWinner(referee));
+            QVERIFY(!r.s->setRefereeWinner(1 - referee)); // decided: no second decision
+            // The decision survives a restart.
+            r.s->close();
+            r.start();
+        }
+        const MatchState st = r.s->matchState();
+        QCOMPARE(st.finished(), winner != -2);
+        if (st.finished()) {
+            QCOMPARE(st.winner, winner);
+            QCOMPARE(st.matchPoints[0], matchPoints[0]);
+            QCOMPARE(st.matchPoints[1], matchPoints[1]);
+            // Finished: a further run is refused, also after a knockout draw.
+            QCOMPARE(r.s->validate(), MatchSession::Validation::MatchOver);
+        }
+        QCOMPARE(int(st.decidedBy), decidedBy);
+        QCOMPARE(MatchText::result(st, r.s->name(0), r.s->name(1)), resultText);
+        const SheetResult sr = MatchRules::result(&r.s->settings().match, r.s->rows(), r.s->settings().draw);
+        QCOMPARE(sr.decided, st.finished() && !st.refereePending);
+        // The tie-break is in the settings file only when the match has one.
+        const QByteArray ini = readAll(r.path(QStringLiteral("FeuilleMatch.ini")));
+        QCOMPARE(ini.contains("Departage="), tieBreak != int(TieBreak::None));
     }
 };
 

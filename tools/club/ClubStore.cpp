@@ -837,7 +837,7 @@ std::optional<PlayerRecord> ClubStore::player(const QString &requested, QString 
         rec.innings += m.innings;
         rec.best = qMax(rec.best, m.best);
         rec.matchPoints += m.matchPoints;
-        (result.winner < 0 ? rec.draws : result.winner == m.side - 1 ? rec.wins : rec.losses) += 1;
+        (m.matchPoints == 2 ? rec.wins : m.matchPoints == 1 ? rec.draws : rec.losses) += 1;
         rec.matches.append(m);
     }
     // The opponents under the names their own pages have.
