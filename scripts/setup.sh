@@ -16,7 +16,8 @@ run_pkgs=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-qpa-
           libgl-dev fonts-dejavu-core libxcb-xkb-dev zlib1g-dev
           qt6-multimedia-dev qt6-websockets-dev qt6-httpserver-dev
           libqt6sql6-sqlite libqt6sql6-psql libsodium-dev
-          pkg-config libespeak-ng-dev espeak-ng-data)
+          pkg-config libespeak-ng-dev espeak-ng-data
+          qt6-tools-dev qt6-l10n-tools)   # Qt Linguist's CMake functions, lupdate and lrelease
 package_pkgs=(dpkg-dev file)   # file: CPack's dpkg-shlibdeps step needs it
 test_pkgs=(xvfb xauth xdotool imagemagick poppler-utils clang libclang-rt-14-dev
            postgresql chromium chromium-driver sqlite3

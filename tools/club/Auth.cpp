@@ -1,4 +1,5 @@
 #include "Auth.h"
+#include "Translation.h"
 
 #include <sodium.h>
 
@@ -17,7 +18,7 @@ QString hashPassword(const QByteArray &password, QString *error)
     if (crypto_pwhash_str(out, password.constData(), quint64(password.size()),
                           crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE)
         != 0) {
-        *error = QStringLiteral("mémoire insuffisante pour protéger le mot de passe");
+        *error = ztr("Auth", "mémoire insuffisante pour protéger le mot de passe");
         return QString();
     }
     return QString::fromLatin1(out);
@@ -34,9 +35,9 @@ bool verifyPassword(const QString &stored, const QByteArray &password)
 QString passwordProblem(const QByteArray &password)
 {
     if (QString::fromUtf8(password).size() < 8)
-        return QStringLiteral("mot de passe trop court : 8 caractères au moins");
+        return ztr("Auth", "mot de passe trop court : 8 caractères au moins");
     if (password.size() > 1024)
-        return QStringLiteral("mot de passe trop long : 1024 octets au plus");
+        return ztr("Auth", "mot de passe trop long : 1024 octets au plus");
     return QString();
 }
 

@@ -1,4 +1,5 @@
 #include "BoundOptions.h"
+#include "Translation.h"
 
 namespace {
 struct Seconds {
@@ -7,12 +8,12 @@ struct Seconds {
     const char *fallback;
 };
 const Seconds kSeconds[] = {
-    {"request-timeout", "Temps accordé à une requête HTTP, de son premier octet à sa réponse "
-                        "envoyée, en secondes (15).", "15"},
-    {"hello-timeout", "Temps accordé à un tableau pour se présenter après sa connexion au "
-                      "direct, en secondes (5).", "5"},
-    {"forget-offline", "Délai après lequel une table hors ligne disparaît des pages, en "
-                       "secondes (3600).", "3600"},
+    {"request-timeout", QT_TRANSLATE_NOOP("BoundOptions", "Temps accordé à une requête HTTP, de son premier octet à sa réponse "
+                        "envoyée, en secondes (15)."), "15"},
+    {"hello-timeout", QT_TRANSLATE_NOOP("BoundOptions", "Temps accordé à un tableau pour se présenter après sa connexion au "
+                      "direct, en secondes (5)."), "5"},
+    {"forget-offline", QT_TRANSLATE_NOOP("BoundOptions", "Délai après lequel une table hors ligne disparaît des pages, en "
+                       "secondes (3600)."), "3600"},
 };
 
 bool seconds(const QCommandLineParser &cli, const char *name, qint64 *ms, QString *error)
@@ -22,7 +23,7 @@ bool seconds(const QCommandLineParser &cli, const char *name, qint64 *ms, QStrin
     const double v = QString(text).replace(u',', u'.').toDouble(&ok);
     if (!ok || v <= 0 || v > 7 * 24 * 3600) {
         *error = QStringLiteral("--") + QLatin1String(name) + QStringLiteral(" : « ") + text
-            + QStringLiteral(" » n'est pas un nombre de secondes (plus de 0, au plus une semaine)");
+            + ztr("BoundOptions", " » n'est pas un nombre de secondes (plus de 0, au plus une semaine)");
         return false;
     }
     *ms = qint64(v * 1000 + 0.5);
@@ -37,8 +38,8 @@ bool count(const QCommandLineParser &cli, const char *name, qint64 low, qint64 h
     const qint64 v = text.toLongLong(&ok);
     if (!ok || v < low || v > high) {
         *error = QStringLiteral("--") + QLatin1String(name) + QStringLiteral(" : « ") + text
-            + QStringLiteral(" » n'est pas un nombre entier de ") + QString::number(low)
-            + QStringLiteral(" à ") + QString::number(high);
+            + ztr("BoundOptions", " » n'est pas un nombre entier de ") + QString::number(low)
+            + ztr("BoundOptions", " à ", "de N à M") + QString::number(high);
         return false;
     }
     *out = v;
@@ -49,15 +50,15 @@ bool count(const QCommandLineParser &cli, const char *name, qint64 low, qint64 h
 void BoundOptions::add(QCommandLineParser &cli)
 {
     for (const Seconds &s : kSeconds)
-        cli.addOption(QCommandLineOption(QLatin1String(s.name), QString::fromUtf8(s.help),
-                                         QStringLiteral("secondes"), QLatin1String(s.fallback)));
+        cli.addOption(QCommandLineOption(QLatin1String(s.name), ztr("BoundOptions", s.help),
+                                         ztr("BoundOptions", "secondes"), QLatin1String(s.fallback)));
     cli.addOption(QCommandLineOption(QStringLiteral("max-tables"),
-                                     QStringLiteral("Tables connues à la fois, en direct ou hors ligne (200)."),
-                                     QStringLiteral("nombre"), QStringLiteral("200")));
+                                     ztr("BoundOptions", "Tables connues à la fois, en direct ou hors ligne (200)."),
+                                     ztr("BoundOptions", "nombre"), QStringLiteral("200")));
     cli.addOption(QCommandLineOption(QStringLiteral("send-budget"),
-                                     QStringLiteral("Mémoire pour ce qui attend d'être envoyé aux navigateurs, "
+                                     ztr("BoundOptions", "Mémoire pour ce qui attend d'être envoyé aux navigateurs, "
                                                     "en Mio (32)."),
-                                     QStringLiteral("Mio"), QStringLiteral("32")));
+                                     ztr("BoundOptions", "Mio"), QStringLiteral("32")));
 }
 
 QString BoundOptions::read(const QCommandLineParser &cli, ClubServer::Options *o)

@@ -2,6 +2,7 @@
 
 #include "AverageText.h"
 
+#include "ClubLanguage.h"
 #include "LogText.h"
 #include "Pages.h"
 
@@ -134,10 +135,10 @@ HttpAnswer asset(const QString &name)
     };
     const auto it = kinds.constFind(name);
     if (it == kinds.constEnd())
-        return failure(false, 404, QStringLiteral("Fichier introuvable"));
+        return failure(false, 404, ztr("ClubServer", "Fichier introuvable"));
     QFile f(QStringLiteral(":/club/") + it.key());
     if (!f.open(QIODevice::ReadOnly))
-        return failure(false, 500, QStringLiteral("Fichier intégré illisible"));
+        return failure(false, 500, ztr("ClubServer", "Fichier intégré illisible"));
     HttpAnswer a;
     a.mime = it.value();
     a.body = f.readAll();
@@ -158,6 +159,7 @@ ClubServer::ClubServer(Options options, QObject *parent)
     m_hub.setLimits(m_options.live);
     m_hub.setKey(m_options.key);
     m_hub.setQuiet(m_options.quiet);
+    ClubLanguage::use();
     connect(&m_hub, &LiveHub::tableBackOnline, this, &ClubServer::giveLetters);
 }
 
@@ -172,8 +174,8 @@ void ClubServer::giveLetters(const QString &table, const QString &peer, const QJ
     if (changed < 0)
         reportError(error);
     else if (changed > 0)
-        report(QStringLiteral("%1 feuille(s) de la table « ").arg(changed) + table
-               + QStringLiteral(" » complétée(s) par les noms diffusés"));
+        report(ztr("ClubServer", "%1 feuille(s) de la table « ").arg(changed) + table
+               + ztr("ClubServer", " » complétée(s) par les noms diffusés"));
 }
 
 ClubServer::~ClubServer() = default;
@@ -230,14 +232,14 @@ QString ClubServer::start()
         return e;
     // Always printed, quiet or not: with port 0 it is how a caller learns the ports.
     std::fprintf(stdout, "%s\n",
-                 QStringLiteral("zelvano-club à l'écoute : pages http://%1:%2/, feuilles port %3, "
+                 ztr("ClubServer", "zelvano-club à l'écoute : pages http://%1:%2/, feuilles port %3, "
                                 "base %4%5")
                      .arg(m_options.address.toString())
                      .arg(httpPort())
                      .arg(framePort())
                      .arg(m_store.describe(),
-                          m_options.key.isEmpty() ? QStringLiteral(", sans clé de club")
-                                                  : QStringLiteral(", clé de club demandée"))
+                          m_options.key.isEmpty() ? ztr("ClubServer", ", sans clé de club")
+                                                  : ztr("ClubServer", ", clé de club demandée"))
                      .toUtf8()
                      .constData());
     std::fflush(stdout);
@@ -260,13 +262,13 @@ QString ClubServer::startSpool()
             QString stored;
             if (!storeFrame(lines, address, &stored, error))
                 return false;
-            report(QStringLiteral("repris du dossier d'attente : %1 depuis %2").arg(stored, address));
+            report(ztr("ClubServer", "repris du dossier d'attente : %1 depuis %2").arg(stored, address));
             return true;
         });
     for (const QString &line : r.errors)
         reportError(line);
     if (r.dropped)
-        report(QStringLiteral("%1 trames incomplètes d'un arrêt précédent abandonnées").arg(r.dropped));
+        report(ztr("ClubServer", "%1 trames incomplètes d'un arrêt précédent abandonnées").arg(r.dropped));
     m_sink.setSpool(&m_spool);
     return QString();
 }
@@ -343,10 +345,10 @@ bool ClubServer::storeFrame(const QList<QByteArray> &lines, const QString &addre
     if (!done)
         storeAll();
     // One pass of arg(): a name holding "%1" stays as it is.
-    *storedText = QStringLiteral("%1 feuilles enregistrées%5, %2 déjà connues%3%4")
+    *storedText = ztr("ClubServer", "%1 feuilles enregistrées%5, %2 déjà connues%3%4")
                       .arg(QString::number(stored), QString::number(duplicates),
-                           table.isEmpty() ? QString() : QStringLiteral(" (table « ") + table + QStringLiteral(" »)"),
-                           parsed.skippedLines ? QStringLiteral(", %1 lignes illisibles ignorées").arg(parsed.skippedLines)
+                           table.isEmpty() ? QString() : ztr("ClubServer", " (table « ") + table + QStringLiteral(" »)"),
+                           parsed.skippedLines ? ztr("ClubServer", ", %1 lignes illisibles ignorées").arg(parsed.skippedLines)
                                                : QString(),
                            names.isEmpty() ? QString()
                                            : QStringLiteral(" (") + names.join(QStringLiteral(", "))
@@ -354,7 +356,7 @@ bool ClubServer::storeFrame(const QList<QByteArray> &lines, const QString &addre
                                                  + QStringLiteral(")"));
     emit frameStored(stored, duplicates);
     if (failed) {
-        *errorText = QStringLiteral("%1 feuilles sur %2 non enregistrées : %3")
+        *errorText = ztr("ClubServer", "%1 feuilles sur %2 non enregistrées : %3")
                          .arg(failed).arg(parsed.sheets.size()).arg(firstError);
         return false;
     }
@@ -363,12 +365,40 @@ bool ClubServer::storeFrame(const QList<QByteArray> &lines, const QString &addre
 
 HttpAnswer ClubServer::respond(const HttpRequest &request)
 {
-    // The competitions' pages and the organiser's (Organiser.h).
+    // Every text of the answer in the request's language.
+    const Language language = ClubLanguage::ofRequest(request, m_options.language);
+    const ClubLanguage::Scope scope(language, request.url.toString(QUrl::FullyEncoded),
+                                    !m_options.language.has_value());
     const auto seg = segments(request.url);
+    const bool assets = seg && !seg->isEmpty()
+        && (seg->first() == QLatin1String("assets") || seg->first() == QLatin1String("favicon.ico"));
+    HttpAnswer a;
+    // The visitor's choice of language: kept in a cookie, then back to the page.
+    if (seg && seg->size() == 2 && seg->first() == QLatin1String("langue")
+        && (request.method == "GET" || request.method == "HEAD")) {
+        const auto chosen = languageFromCode((*seg)[1]);
+        if (!chosen)
+            return failure(false, 404, ztr("ClubServer", "Langue inconnue"));
+        a.status = 303;
+        a.mime = "text/plain; charset=utf-8";
+        if (!m_options.language)
+            a.headers << ClubLanguage::cookieHeader(*chosen);
+        a.headers << "Location: "
+                + ClubLanguage::safeReturn(QUrlQuery(request.url).queryItemValue(QStringLiteral("retour"),
+                                                                                 QUrl::FullyDecoded));
+        return a;
+    }
+    // The competitions' pages and the organiser's (Organiser.h).
     if (seg && !seg->isEmpty()
         && (seg->first() == QLatin1String("competitions") || seg->first() == QLatin1String("organisation")))
-        return m_site.respond(request, *seg);
-    return respond(request.method, request.url);
+        a = m_site.respond(request, *seg);
+    else
+        a = respond(request.method, request.url);
+    if (!assets) {
+        a.headers << "Content-Language: " + languageCode(language).toLatin1();
+        a.headers << "Vary: Accept-Language, Cookie";
+    }
+    return a;
 }
 
 HttpAnswer ClubServer::respond(const QByteArray &method, const QUrl &url)
@@ -376,9 +406,9 @@ HttpAnswer ClubServer::respond(const QByteArray &method, const QUrl &url)
     const auto seg = segments(url);
     const bool api = seg && !seg->isEmpty() && seg->first() == QLatin1String("api");
     if (!seg)
-        return failure(false, 400, QStringLiteral("Adresse refusée"));
+        return failure(false, 400, ztr("ClubServer", "Adresse refusée"));
     if (method != "GET" && method != "HEAD")
-        return failure(api, 405, QStringLiteral("Ces pages sont en lecture seule"));
+        return failure(api, 405, ztr("ClubServer", "Ces pages sont en lecture seule"));
     const QStringList &p = *seg;
     const QUrlQuery query(url);
     auto arg = [&](const char *name) {
@@ -403,7 +433,7 @@ HttpAnswer ClubServer::respond(const QByteArray &method, const QUrl &url)
     static const QRegularExpression isoDate(QStringLiteral("^\\d{4}(-\\d{2}(-\\d{2})?)?$"));
     QString dateError;
     if (!date.isEmpty() && !isoDate.match(date).hasMatch()) {
-        dateError = QStringLiteral("Date « %1 » incorrecte : attendu AAAA-MM-JJ (ou AAAA-MM, AAAA)")
+        dateError = ztr("ClubServer", "Date « %1 » incorrecte : attendu AAAA-MM-JJ (ou AAAA-MM, AAAA)")
                         .arg(date);
         date.clear();
     }
@@ -421,7 +451,7 @@ HttpAnswer ClubServer::respond(const QByteArray &method, const QUrl &url)
         const auto s = ok ? m_store.sheet(id, &error) : std::nullopt;
         if (!s)
             return failure(false, error.isEmpty() ? 404 : 500,
-                           error.isEmpty() ? QStringLiteral("Feuille introuvable") : error);
+                           error.isEmpty() ? ztr("ClubServer", "Feuille introuvable") : error);
         return page(Pages::sheetPage(*s));
     }
     if (n == 1 && p[0] == QLatin1String("joueurs")) {
@@ -434,7 +464,7 @@ HttpAnswer ClubServer::respond(const QByteArray &method, const QUrl &url)
         const auto r = m_store.player(p[1], &error);
         if (!r)
             return failure(false, error.isEmpty() ? 404 : 500,
-                           error.isEmpty() ? QStringLiteral("Aucun match enregistré pour « %1 »").arg(p[1])
+                           error.isEmpty() ? ztr("ClubServer", "Aucun match enregistré pour « %1 »").arg(p[1])
                                            : error);
         return page(Pages::playerPage(*r));
     }
@@ -463,7 +493,7 @@ HttpAnswer ClubServer::respond(const QByteArray &method, const QUrl &url)
             const auto s = ok ? m_store.sheet(id, &error) : std::nullopt;
             if (!s)
                 return failure(true, error.isEmpty() ? 404 : 500,
-                               error.isEmpty() ? QStringLiteral("Feuille introuvable") : error);
+                               error.isEmpty() ? ztr("ClubServer", "Feuille introuvable") : error);
             return json(sheetJson(*s));
         }
         if (n == 2 && p[1] == QLatin1String("joueurs")) {
@@ -480,10 +510,10 @@ HttpAnswer ClubServer::respond(const QByteArray &method, const QUrl &url)
             const auto r = m_store.player(p[2], &error);
             if (!r)
                 return failure(true, error.isEmpty() ? 404 : 500,
-                               error.isEmpty() ? QStringLiteral("Joueur inconnu") : error);
+                               error.isEmpty() ? ztr("ClubServer", "Joueur inconnu") : error);
             return json(playerJson(*r));
         }
-        return failure(true, 404, QStringLiteral("Adresse inconnue"));
+        return failure(true, 404, ztr("ClubServer", "Adresse inconnue"));
     }
-    return failure(false, 404, QStringLiteral("Page introuvable"));
+    return failure(false, 404, ztr("ClubServer", "Page introuvable"));
 }

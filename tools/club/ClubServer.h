@@ -6,6 +6,7 @@
 #include "FrameServer.h"
 #include "FrameSpool.h"
 #include "HttpFront.h"
+#include "Language.h"
 #include "LiveHub.h"
 #include "Organiser.h"
 #include "SendBudget.h"
@@ -13,6 +14,7 @@
 #include <QHostAddress>
 #include <QObject>
 #include <memory>
+#include <optional>
 
 class ClubServer : public QObject {
     Q_OBJECT
@@ -24,6 +26,8 @@ public:
         QString db;
         QByteArray key;
         bool quiet = false;
+        // --langue: every page in this language; none: each request's own (ClubLanguage.h).
+        std::optional<Language> language;
         // Where frames wait until stored (FrameSpool); empty: "<SQLite file>-spool", or
         // "zelvano-club-spool" in the current folder with PostgreSQL.
         QString spoolDir;

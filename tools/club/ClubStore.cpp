@@ -1,4 +1,5 @@
 #include "ClubStore.h"
+#include "Translation.h"
 
 #include "CompetitionStore.h"
 #include "MatchRules.h"
@@ -21,7 +22,7 @@ QString sqlError(const QString &what, const QSqlError &e)
 {
     QString text = e.text().trimmed();
     if (text.isEmpty())
-        text = QStringLiteral("erreur inconnue");
+        text = ztr("ClubStore", "erreur inconnue");
     return QStringLiteral("%1 : %2").arg(what, text);
 }
 
@@ -184,7 +185,7 @@ QString ClubStore::parsePostgresUrl(const QString &text, QSqlDatabase &db)
     const QUrl url(text, QUrl::StrictMode);
     if (!url.isValid() || (url.scheme() != QLatin1String("postgresql")
                            && url.scheme() != QLatin1String("postgres")))
-        return QStringLiteral("adresse PostgreSQL incorrecte : %1 (attendu "
+        return ztr("ClubStore", "adresse PostgreSQL incorrecte : %1 (attendu "
                               "postgresql://utilisateur:motdepasse@hôte[:port]/base)")
             .arg(url.toDisplayString(QUrl::RemovePassword));
     QString host = url.host(QUrl::FullyDecoded);
@@ -195,7 +196,7 @@ QString ClubStore::parsePostgresUrl(const QString &text, QSqlDatabase &db)
     if (name.startsWith(u'/'))
         name.remove(0, 1);
     if (name.isEmpty() || name.contains(u'/'))
-        return QStringLiteral("adresse PostgreSQL sans nom de base : %1")
+        return ztr("ClubStore", "adresse PostgreSQL sans nom de base : %1")
             .arg(url.toDisplayString(QUrl::RemovePassword));
     db.setDatabaseName(name);
     if (!host.isEmpty())
@@ -217,7 +218,7 @@ QString ClubStore::open(const QString &spec)
     m_kind = pg ? Kind::PostgreSQL : Kind::SQLite;
     const QString driver = pg ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE");
     if (!QSqlDatabase::isDriverAvailable(driver))
-        return QStringLiteral("le pilote Qt SQL %1 n'est pas installé").arg(driver);
+        return ztr("ClubStore", "le pilote Qt SQL %1 n'est pas installé").arg(driver);
     QSqlDatabase db = QSqlDatabase::addDatabase(driver, m_connection);
     if (pg) {
         const QString bad = parsePostgresUrl(spec, db);
@@ -236,7 +237,7 @@ QString ClubStore::open(const QString &spec)
         m_describe = QStringLiteral("SQLite %1").arg(QFileInfo(spec).absoluteFilePath());
     }
     if (!db.open()) {
-        const QString e = sqlError(QStringLiteral("impossible d'ouvrir la base %1").arg(m_describe),
+        const QString e = sqlError(ztr("ClubStore", "impossible d'ouvrir la base %1").arg(m_describe),
                                    db.lastError());
         db = QSqlDatabase();
         close();
@@ -252,7 +253,7 @@ QString ClubStore::open(const QString &spec)
         for (const char *pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
                                    "PRAGMA foreign_keys=ON"}) {
             if (!q.exec(QString::fromLatin1(pragma)))
-                return sqlError(QStringLiteral("réglage de la base refusé"), q.lastError());
+                return sqlError(ztr("ClubStore", "réglage de la base refusé"), q.lastError());
         }
     }
     return createSchema();
@@ -286,7 +287,7 @@ QString ClubStore::createSchema()
     QSqlQuery q(db);
     for (const QString &s : statements) {
         if (!q.exec(s))
-            return sqlError(QStringLiteral("impossible de créer les tables"), q.lastError());
+            return sqlError(ztr("ClubStore", "impossible de créer les tables"), q.lastError());
     }
     // The tables added since (the competitions): a base of an older version is upgraded.
     return CompetitionStore::migrate(db, m_kind == Kind::PostgreSQL);
@@ -301,7 +302,7 @@ QString ClubStore::setFastCommits(bool on)
                           : (on ? QStringLiteral("PRAGMA synchronous=OFF")
                                 : QStringLiteral("PRAGMA synchronous=FULL"));
     if (!q.exec(s))
-        return sqlError(QStringLiteral("réglage de la base refusé"), q.lastError());
+        return sqlError(ztr("ClubStore", "réglage de la base refusé"), q.lastError());
     return QString();
 }
 
@@ -309,7 +310,7 @@ QString ClubStore::checkWritable()
 {
     QSqlDatabase db = database();
     if (!db.transaction())
-        return sqlError(QStringLiteral("la base %1 ne peut pas être écrite").arg(m_describe),
+        return sqlError(ztr("ClubStore", "la base %1 ne peut pas être écrite").arg(m_describe),
                         db.lastError());
     QSqlQuery q(db);
     // Statements that write nothing, yet are refused as writes would be: a base or a
@@ -320,7 +321,7 @@ QString ClubStore::checkWritable()
     // number in the header is written back as it is.
     if (m_kind == Kind::SQLite) {
         if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
-            const QString e = sqlError(QStringLiteral("la base %1 est illisible").arg(m_describe), q.lastError());
+            const QString e = sqlError(ztr("ClubStore", "la base %1 est illisible").arg(m_describe), q.lastError());
             db.rollback();
             return e;
         }
@@ -329,7 +330,7 @@ QString ClubStore::checkWritable()
     }
     for (const QString &probe : probes) {
         if (!q.exec(probe)) {
-            const QString e = sqlError(QStringLiteral("la base %1 ne peut pas être écrite").arg(m_describe),
+            const QString e = sqlError(ztr("ClubStore", "la base %1 ne peut pas être écrite").arg(m_describe),
                                        q.lastError());
             db.rollback();
             return e;
@@ -337,7 +338,7 @@ QString ClubStore::checkWritable()
     }
     q.finish();
     if (!db.commit()) {
-        const QString e = sqlError(QStringLiteral("la base %1 ne peut pas être écrite").arg(m_describe),
+        const QString e = sqlError(ztr("ClubStore", "la base %1 ne peut pas être écrite").arg(m_describe),
                                    db.lastError());
         db.rollback();
         return e;
@@ -352,7 +353,7 @@ ClubStore::Outcome ClubStore::storeSheet(const ParsedSheet &sheet, const QString
 {
     QSqlDatabase db = database();
     if (!m_batch && !db.transaction()) {
-        *error = sqlError(QStringLiteral("transaction refusée"), db.lastError());
+        *error = sqlError(ztr("ClubStore", "transaction refusée"), db.lastError());
         return Outcome::Failed;
     }
     auto fail = [&](const QString &what, const QSqlError &e) {
@@ -369,7 +370,7 @@ ClubStore::Outcome ClubStore::storeSheet(const ParsedSheet &sheet, const QString
     QSqlQuery &q = *m_insertSheet;
     bindSheet(q, sheet, QString::fromLatin1(sheet.hash()), table, peer, source, receivedUtc);
     if (!q.exec())
-        return fail(QStringLiteral("enregistrement de la feuille refusé"), q.lastError());
+        return fail(ztr("ClubStore", "enregistrement de la feuille refusé"), q.lastError());
     if (!q.next()) {
         q.finish();
         if (hasLetters(sheet)) {
@@ -380,7 +381,7 @@ ClubStore::Outcome ClubStore::storeSheet(const ParsedSheet &sheet, const QString
                 return Outcome::Failed;
             }
             if (!m_batch && !db.commit())
-                return fail(QStringLiteral("validation des noms refusée"), db.lastError());
+                return fail(ztr("ClubStore", "validation des noms refusée"), db.lastError());
             return Outcome::Duplicate;
         }
         if (!m_batch)
@@ -402,11 +403,11 @@ ClubStore::Outcome ClubStore::storeSheet(const ParsedSheet &sheet, const QString
             rows.addBindValue(nullable(r.pts[1]));
         }
         if (!rows.exec())
-            return fail(QStringLiteral("enregistrement des reprises refusé"), rows.lastError());
+            return fail(ztr("ClubStore", "enregistrement des reprises refusé"), rows.lastError());
         rows.finish();
     }
     if (!m_batch && !db.commit())
-        return fail(QStringLiteral("validation de la feuille refusée"), db.lastError());
+        return fail(ztr("ClubStore", "validation de la feuille refusée"), db.lastError());
     if (idOut)
         *idOut = id;
     return Outcome::Stored;
@@ -441,7 +442,7 @@ bool ClubStore::storeSheets(const QList<ParsedSheet> &sheets, qsizetype from, qs
             bindSheet(q, *unique[at + i], hashes[at + i], table, peer, source, receivedUtc);
         at += n;
         if (!q.exec()) {
-            *error = sqlError(QStringLiteral("enregistrement des feuilles refusé"), q.lastError());
+            *error = sqlError(ztr("ClubStore", "enregistrement des feuilles refusé"), q.lastError());
             return false;
         }
         // Only the sheets written come back; the order of RETURNING is not promised, the
@@ -450,7 +451,7 @@ bool ClubStore::storeSheets(const QList<ParsedSheet> &sheets, qsizetype from, qs
             const auto it = ids.find(q.value(1).toString());
             if (it == ids.end() || it.value() != 0) {
                 q.finish();
-                *error = QStringLiteral("enregistrement des feuilles refusé : identifiant inattendu");
+                *error = ztr("ClubStore", "enregistrement des feuilles refusé : identifiant inattendu");
                 return false;
             }
             it.value() = q.value(0).toLongLong();
@@ -519,7 +520,7 @@ bool ClubStore::storeSheets(const QList<ParsedSheet> &sheets, qsizetype from, qs
         q.addBindValue(pts1);
         q.addBindValue(pts2);
         if (!q.exec()) {
-            *error = sqlError(QStringLiteral("enregistrement des reprises refusé"), q.lastError());
+            *error = sqlError(ztr("ClubStore", "enregistrement des reprises refusé"), q.lastError());
             return false;
         }
         q.finish();
@@ -537,7 +538,7 @@ bool ClubStore::storeSheets(const QList<ParsedSheet> &sheets, qsizetype from, qs
         }
         at += n;
         if (!q.exec()) {
-            *error = sqlError(QStringLiteral("enregistrement des reprises refusé"), q.lastError());
+            *error = sqlError(ztr("ClubStore", "enregistrement des reprises refusé"), q.lastError());
             return false;
         }
         q.finish();
@@ -586,7 +587,7 @@ bool ClubStore::upgradeNames(const QList<const ParsedSheet *> &sheets, const QSt
         }
         at += n;
         if (!q.exec()) {
-            *error = sqlError(QStringLiteral("mise à jour des noms refusée"), q.lastError());
+            *error = sqlError(ztr("ClubStore", "mise à jour des noms refusée"), q.lastError());
             return false;
         }
         q.finish();
@@ -621,7 +622,7 @@ int ClubStore::giveLetters(const QString &table, const QString &peer, const Live
     q.addBindValue(text(match.names[0]));
     q.addBindValue(text(match.names[1]));
     if (!q.exec()) {
-        *error = sqlError(QStringLiteral("mise à jour des noms refusée"), q.lastError());
+        *error = sqlError(ztr("ClubStore", "mise à jour des noms refusée"), q.lastError());
         return -1;
     }
     return q.numRowsAffected();
@@ -631,7 +632,7 @@ QString ClubStore::beginBatch()
 {
     QSqlDatabase db = database();
     if (!db.transaction())
-        return sqlError(QStringLiteral("transaction refusée"), db.lastError());
+        return sqlError(ztr("ClubStore", "transaction refusée"), db.lastError());
     m_batch = true;
     return QString();
 }
@@ -641,7 +642,7 @@ QString ClubStore::endBatch(bool commit)
     QSqlDatabase db = database();
     m_batch = false;
     if (commit && !db.commit()) {
-        const QString e = sqlError(QStringLiteral("validation refusée"), db.lastError());
+        const QString e = sqlError(ztr("ClubStore", "validation refusée"), db.lastError());
         db.rollback();
         return e;
     }
@@ -697,7 +698,7 @@ QList<StoredSheet> ClubStore::matches(const QString &player, const QString &date
     q.addBindValue(limit);
     QList<StoredSheet> out;
     if (!q.exec()) {
-        *error = sqlError(QStringLiteral("lecture des feuilles refusée"), q.lastError());
+        *error = sqlError(ztr("ClubStore", "lecture des feuilles refusée"), q.lastError());
         return out;
     }
     while (q.next())
@@ -711,7 +712,7 @@ std::optional<StoredSheet> ClubStore::sheet(qint64 id, QString *error) const
     q.prepare(QStringLiteral("SELECT %1, raw_text FROM sheets WHERE id = ?").arg(QLatin1String(kColumns)));
     q.addBindValue(id);
     if (!q.exec()) {
-        *error = sqlError(QStringLiteral("lecture de la feuille refusée"), q.lastError());
+        *error = sqlError(ztr("ClubStore", "lecture de la feuille refusée"), q.lastError());
         return std::nullopt;
     }
     if (!q.next())
@@ -722,7 +723,7 @@ std::optional<StoredSheet> ClubStore::sheet(qint64 id, QString *error) const
     r.prepare(QStringLiteral("SELECT pts1, pts2 FROM innings WHERE sheet_id = ? ORDER BY n"));
     r.addBindValue(id);
     if (!r.exec()) {
-        *error = sqlError(QStringLiteral("lecture des reprises refusée"), r.lastError());
+        *error = sqlError(ztr("ClubStore", "lecture des reprises refusée"), r.lastError());
         return std::nullopt;
     }
     while (r.next()) {
@@ -766,7 +767,7 @@ QList<PlayerSummary> ClubStore::namesInBase(QString *error) const
     if (!q.exec(QStringLiteral("SELECT name, COUNT(*) FROM (SELECT name1 AS name FROM sheets "
                                "UNION ALL SELECT name2 AS name FROM sheets) AS n "
                                "GROUP BY name ORDER BY name"))) {
-        *error = sqlError(QStringLiteral("lecture des joueurs refusée"), q.lastError());
+        *error = sqlError(ztr("ClubStore", "lecture des joueurs refusée"), q.lastError());
         return out;
     }
     while (q.next())
@@ -804,7 +805,7 @@ std::optional<PlayerRecord> ClubStore::player(const QString &requested, QString 
         q.addBindValue(names.last());
     }
     if (!q.exec()) {
-        *error = sqlError(QStringLiteral("lecture du joueur refusée"), q.lastError());
+        *error = sqlError(ztr("ClubStore", "lecture du joueur refusée"), q.lastError());
         return std::nullopt;
     }
     PlayerRecord rec;
@@ -845,7 +846,7 @@ qint64 ClubStore::sheetCount(QString *error) const
 {
     QSqlQuery q(database());
     if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM sheets")) || !q.next()) {
-        *error = sqlError(QStringLiteral("lecture des feuilles refusée"), q.lastError());
+        *error = sqlError(ztr("ClubStore", "lecture des feuilles refusée"), q.lastError());
         return -1;
     }
     return q.value(0).toLongLong();

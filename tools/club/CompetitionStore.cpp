@@ -1,4 +1,5 @@
 #include "CompetitionStore.h"
+#include "Translation.h"
 
 #include "SheetRules.h"
 
@@ -10,11 +11,19 @@
 
 namespace {
 
+// What save() says when another organiser saved the competition first; recordResult()
+// tries again on it (the text is compared in the language it was written in).
+QString modifiedMeanwhile()
+{
+    return ztr("CompetitionStore", "la compétition a été modifiée entre-temps (par un autre organisateur ?) : "
+                                   "rechargez la page et recommencez");
+}
+
 QString sqlError(const QString &what, const QSqlError &e)
 {
     QString text = e.text().trimmed();
     if (text.isEmpty())
-        text = QStringLiteral("erreur inconnue");
+        text = ztr("CompetitionStore", "erreur inconnue");
     return QStringLiteral("%1 : %2").arg(what, text);
 }
 
@@ -178,13 +187,13 @@ public:
     {
         m_open = false;
         if (!m_db.commit()) {
-            const QString e = sqlError(QStringLiteral("validation refusée par la base"), m_db.lastError());
+            const QString e = sqlError(ztr("CompetitionStore", "validation refusée par la base"), m_db.lastError());
             m_db.rollback();
             return e;
         }
         return QString();
     }
-    QString failure() const { return sqlError(QStringLiteral("transaction refusée"), m_db.lastError()); }
+    QString failure() const { return sqlError(ztr("CompetitionStore", "transaction refusée"), m_db.lastError()); }
 private:
     QSqlDatabase m_db;
     bool m_open = false;
@@ -194,11 +203,11 @@ QString playerAverages(QSqlQuery &q, qint64 id, const comp::Player &p)
 {
     QString error;
     if (!run(q, QStringLiteral("DELETE FROM player_averages WHERE player_id = ?"), {id}, &error,
-             QStringLiteral("enregistrement des moyennes refusé")))
+             ztr("CompetitionStore", "enregistrement des moyennes refusé")))
         return error;
     for (auto it = p.referenceAverage.constBegin(); it != p.referenceAverage.constEnd(); ++it)
         if (!run(q, QStringLiteral("INSERT INTO player_averages (player_id, discipline, average) VALUES (?, ?, ?)"),
-                 {id, it.key(), it.value()}, &error, QStringLiteral("enregistrement des moyennes refusé")))
+                 {id, it.key(), it.value()}, &error, ztr("CompetitionStore", "enregistrement des moyennes refusé")))
             return error;
     return QString();
 }
@@ -209,19 +218,19 @@ QString CompetitionStore::migrate(QSqlDatabase db, bool postgres)
 {
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)")))
-        return sqlError(QStringLiteral("impossible de créer la table des versions"), q.lastError());
+        return sqlError(ztr("CompetitionStore", "impossible de créer la table des versions"), q.lastError());
     // One instance upgrades, the others wait for it and then find the new version.
     if (!q.exec(postgres ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE")))
-        return sqlError(QStringLiteral("mise à jour de la base refusée"), q.lastError());
+        return sqlError(ztr("CompetitionStore", "mise à jour de la base refusée"), q.lastError());
     auto fail = [&](const QString &what) {
         const QString e = sqlError(what, q.lastError());
         QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
         return e;
     };
     if (postgres && !q.exec(QStringLiteral("LOCK TABLE schema_version IN EXCLUSIVE MODE")))
-        return fail(QStringLiteral("mise à jour de la base refusée"));
+        return fail(ztr("CompetitionStore", "mise à jour de la base refusée"));
     if (!q.exec(QStringLiteral("SELECT MAX(version) FROM schema_version")))
-        return fail(QStringLiteral("version de la base illisible"));
+        return fail(ztr("CompetitionStore", "version de la base illisible"));
     // No row: a base of the sheets alone (version 1), as the program made before.
     int version = 1;
     if (q.next() && !q.value(0).isNull())
@@ -229,7 +238,7 @@ QString CompetitionStore::migrate(QSqlDatabase db, bool postgres)
     q.finish();
     if (version > schemaVersion) {
         QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-        return QStringLiteral("la base est d'une version plus récente (%1) que ce programme (%2) : "
+        return ztr("CompetitionStore", "la base est d'une version plus récente (%1) que ce programme (%2) : "
                               "mettez zelvano-club à jour")
             .arg(version).arg(schemaVersion);
     }
@@ -244,13 +253,13 @@ QString CompetitionStore::migrate(QSqlDatabase db, bool postgres)
         if (sql.contains(QLatin1String("%1")))
             sql = sql.arg(id);
         if (!q.exec(sql))
-            return fail(QStringLiteral("mise à jour de la base (version %1) refusée").arg(schemaVersion));
+            return fail(ztr("CompetitionStore", "mise à jour de la base (version %1) refusée").arg(schemaVersion));
     }
     if (!q.exec(QStringLiteral("DELETE FROM schema_version"))
         || !q.exec(QStringLiteral("INSERT INTO schema_version (version) VALUES (%1)").arg(schemaVersion)))
-        return fail(QStringLiteral("mise à jour de la base refusée"));
+        return fail(ztr("CompetitionStore", "mise à jour de la base refusée"));
     if (!q.exec(QStringLiteral("COMMIT")))
-        return fail(QStringLiteral("mise à jour de la base refusée"));
+        return fail(ztr("CompetitionStore", "mise à jour de la base refusée"));
     return QString();
 }
 
@@ -262,18 +271,18 @@ QString CompetitionStore::setOrganiserPassword(const QString &name, const QStrin
     QString error;
     const QString now = nowIso();
     if (!run(q, QStringLiteral("UPDATE organisers SET password_hash = ?, changed_at = ? WHERE name = ?"),
-             {hash, now, name}, &error, QStringLiteral("enregistrement du mot de passe refusé")))
+             {hash, now, name}, &error, ztr("CompetitionStore", "enregistrement du mot de passe refusé")))
         return error;
     *created = q.numRowsAffected() == 0;
     if (*created
         && !run(q, QStringLiteral("INSERT INTO organisers (name, password_hash, created_at, changed_at) VALUES (?, ?, ?, ?)"),
-                {name, hash, now, now}, &error, QStringLiteral("enregistrement de l'organisateur refusé")))
+                {name, hash, now, now}, &error, ztr("CompetitionStore", "enregistrement de l'organisateur refusé")))
         return error;
     // A new password ends the sessions opened with the old one.
     if (!*created
         && !run(q, QStringLiteral("DELETE FROM organiser_sessions WHERE organiser_id IN "
                                   "(SELECT id FROM organisers WHERE name = ?)"),
-                {name}, &error, QStringLiteral("fin des sessions refusée")))
+                {name}, &error, ztr("CompetitionStore", "fin des sessions refusée")))
         return error;
     return QString();
 }
@@ -282,7 +291,7 @@ std::optional<OrganiserAccount> CompetitionStore::organiser(const QString &name,
 {
     QSqlQuery q(db());
     if (!run(q, QStringLiteral("SELECT id, name, password_hash FROM organisers WHERE name = ?"), {name}, error,
-             QStringLiteral("lecture des organisateurs refusée")))
+             ztr("CompetitionStore", "lecture des organisateurs refusée")))
         return std::nullopt;
     if (!q.next())
         return std::nullopt;
@@ -299,7 +308,7 @@ QString CompetitionStore::createSession(qint64 organiserId, const QString &token
     error.clear();
     run(q, QStringLiteral("INSERT INTO organiser_sessions (token_hash, organiser_id, created_at, last_seen) "
                           "VALUES (?, ?, ?, ?)"),
-        {tokenHash, organiserId, now, now}, &error, QStringLiteral("ouverture de la session refusée"));
+        {tokenHash, organiserId, now, now}, &error, ztr("CompetitionStore", "ouverture de la session refusée"));
     return error;
 }
 
@@ -309,7 +318,7 @@ std::optional<OrganiserSession> CompetitionStore::session(const QString &tokenHa
     QSqlQuery q(db());
     if (!run(q, QStringLiteral("SELECT s.organiser_id, o.name, s.created_at, s.last_seen FROM organiser_sessions s "
                                "JOIN organisers o ON o.id = s.organiser_id WHERE s.token_hash = ?"),
-             {tokenHash}, error, QStringLiteral("lecture de la session refusée")))
+             {tokenHash}, error, ztr("CompetitionStore", "lecture de la session refusée")))
         return std::nullopt;
     if (!q.next())
         return std::nullopt;
@@ -334,7 +343,7 @@ QString CompetitionStore::endSession(const QString &tokenHash)
     QSqlQuery q(db());
     QString error;
     run(q, QStringLiteral("DELETE FROM organiser_sessions WHERE token_hash = ?"), {tokenHash}, &error,
-        QStringLiteral("fin de la session refusée"));
+        ztr("CompetitionStore", "fin de la session refusée"));
     return error;
 }
 
@@ -345,7 +354,7 @@ QString CompetitionStore::audit(const QString &organiser, const QString &address
     QString error;
     run(q, QStringLiteral("INSERT INTO audit (at, organiser, address, action, detail) VALUES (?, ?, ?, ?, ?)"),
         {nowIso(), text(organiser), text(address), text(action), text(detail)}, &error,
-        QStringLiteral("écriture du journal refusée"));
+        ztr("CompetitionStore", "écriture du journal refusée"));
     return error;
 }
 
@@ -354,7 +363,7 @@ QList<AuditEntry> CompetitionStore::auditLog(int limit, QString *error) const
     QList<AuditEntry> out;
     QSqlQuery q(db());
     if (!run(q, QStringLiteral("SELECT id, at, organiser, address, action, detail FROM audit ORDER BY id DESC LIMIT ?"),
-             {limit}, error, QStringLiteral("lecture du journal refusée")))
+             {limit}, error, ztr("CompetitionStore", "lecture du journal refusée")))
         return out;
     while (q.next())
         out.append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
@@ -370,7 +379,7 @@ QList<comp::Player> CompetitionStore::players(QString *error) const
     QSqlQuery q(db());
     if (!run(q, QStringLiteral("SELECT id, last_name, first_name, licence, club FROM players "
                                "ORDER BY UPPER(last_name), UPPER(first_name), id"),
-             {}, error, QStringLiteral("lecture des joueurs refusée")))
+             {}, error, ztr("CompetitionStore", "lecture des joueurs refusée")))
         return out;
     QHash<int, int> index;
     while (q.next()) {
@@ -384,7 +393,7 @@ QList<comp::Player> CompetitionStore::players(QString *error) const
         out.append(p);
     }
     if (!run(q, QStringLiteral("SELECT player_id, discipline, average FROM player_averages"), {}, error,
-             QStringLiteral("lecture des moyennes refusée")))
+             ztr("CompetitionStore", "lecture des moyennes refusée")))
         return {};
     while (q.next()) {
         const auto it = index.constFind(q.value(0).toInt());
@@ -398,7 +407,7 @@ std::optional<comp::Player> CompetitionStore::player(qint64 id, QString *error) 
 {
     QSqlQuery q(db());
     if (!run(q, QStringLiteral("SELECT id, last_name, first_name, licence, club FROM players WHERE id = ?"), {id},
-             error, QStringLiteral("lecture du joueur refusée")))
+             error, ztr("CompetitionStore", "lecture du joueur refusée")))
         return std::nullopt;
     if (!q.next())
         return std::nullopt;
@@ -409,7 +418,7 @@ std::optional<comp::Player> CompetitionStore::player(qint64 id, QString *error) 
     p.licence = q.value(3).toString();
     p.club = q.value(4).toString();
     if (!run(q, QStringLiteral("SELECT discipline, average FROM player_averages WHERE player_id = ?"), {id}, error,
-             QStringLiteral("lecture des moyennes refusée")))
+             ztr("CompetitionStore", "lecture des moyennes refusée")))
         return std::nullopt;
     while (q.next())
         p.referenceAverage.insert(q.value(0).toString(), q.value(1).toInt());
@@ -427,18 +436,18 @@ QString CompetitionStore::savePlayer(comp::Player *p)
     if (p->id == 0) {
         if (!run(q, QStringLiteral("INSERT INTO players (last_name, first_name, licence, club) VALUES (?, ?, ?, ?) "
                                    "RETURNING id"),
-                 values, &error, QStringLiteral("enregistrement du joueur refusé")))
+                 values, &error, ztr("CompetitionStore", "enregistrement du joueur refusé")))
             return error;
         if (!q.next())
-            return QStringLiteral("enregistrement du joueur refusé : pas d'identifiant rendu");
+            return ztr("CompetitionStore", "enregistrement du joueur refusé : pas d'identifiant rendu");
         p->id = q.value(0).toInt();
         q.finish();
     } else {
         if (!run(q, QStringLiteral("UPDATE players SET last_name = ?, first_name = ?, licence = ?, club = ? WHERE id = ?"),
-                 values + QVariantList{p->id}, &error, QStringLiteral("enregistrement du joueur refusé")))
+                 values + QVariantList{p->id}, &error, ztr("CompetitionStore", "enregistrement du joueur refusé")))
             return error;
         if (q.numRowsAffected() != 1)
-            return QStringLiteral("joueur introuvable");
+            return ztr("CompetitionStore", "joueur introuvable");
     }
     error = playerAverages(q, p->id, *p);
     if (!error.isEmpty())
@@ -458,7 +467,7 @@ QString CompetitionStore::importPlayers(const QList<comp::Player> &list, int *ad
         qint64 id = 0;
         if (!p.licence.isEmpty()) {
             if (!run(q, QStringLiteral("SELECT id FROM players WHERE licence = ? ORDER BY id LIMIT 1"), {p.licence},
-                     &error, QStringLiteral("lecture des joueurs refusée")))
+                     &error, ztr("CompetitionStore", "lecture des joueurs refusée")))
                 return error;
             if (q.next())
                 id = q.value(0).toLongLong();
@@ -467,15 +476,15 @@ QString CompetitionStore::importPlayers(const QList<comp::Player> &list, int *ad
         const QVariantList values{text(p.lastName), text(p.firstName), text(p.licence), text(p.club)};
         if (id) {
             if (!run(q, QStringLiteral("UPDATE players SET last_name = ?, first_name = ?, licence = ?, club = ? WHERE id = ?"),
-                     values + QVariantList{id}, &error, QStringLiteral("enregistrement du joueur refusé")))
+                     values + QVariantList{id}, &error, ztr("CompetitionStore", "enregistrement du joueur refusé")))
                 return error;
             ++*updated;
         } else {
             if (!run(q, QStringLiteral("INSERT INTO players (last_name, first_name, licence, club) VALUES (?, ?, ?, ?) "
                                        "RETURNING id"),
-                     values, &error, QStringLiteral("enregistrement du joueur refusé"))
+                     values, &error, ztr("CompetitionStore", "enregistrement du joueur refusé"))
                 || !q.next())
-                return error.isEmpty() ? QStringLiteral("enregistrement du joueur refusé") : error;
+                return error.isEmpty() ? ztr("CompetitionStore", "enregistrement du joueur refusé") : error;
             id = q.value(0).toLongLong();
             q.finish();
             ++*added;
@@ -499,7 +508,7 @@ QList<CompetitionSummary> CompetitionStore::competitions(QString *error) const
                     "(SELECT COUNT(*) FROM fixtures f WHERE f.competition_id = c.id), "
                     "(SELECT COUNT(*) FROM results r JOIN fixtures f ON f.id = r.fixture_id WHERE f.competition_id = c.id) "
                     "FROM competitions c ORDER BY c.id DESC"),
-             {}, error, QStringLiteral("lecture des compétitions refusée")))
+             {}, error, ztr("CompetitionStore", "lecture des compétitions refusée")))
         return out;
     while (q.next()) {
         CompetitionSummary s;
@@ -530,10 +539,10 @@ QString CompetitionStore::createCompetition(const comp::CompetitionSettings &set
         if (!run(q, QStringLiteral("INSERT INTO competitions (%1, created_at, revision) VALUES "
                                    "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0) RETURNING id")
                         .arg(QLatin1String(kCompetitionColumns)),
-                 values, &error, QStringLiteral("création de la compétition refusée")))
+                 values, &error, ztr("CompetitionStore", "création de la compétition refusée")))
             return error;
         if (!q.next())
-            return QStringLiteral("création de la compétition refusée");
+            return ztr("CompetitionStore", "création de la compétition refusée");
         *id = q.value(0).toLongLong();
         q.finish();
         error = t.commit();
@@ -543,7 +552,7 @@ QString CompetitionStore::createCompetition(const comp::CompetitionSettings &set
     // The players, tables and handicap rows go the way of every later change.
     std::optional<StoredCompetition> s = load(*id, &error);
     if (!s)
-        return error.isEmpty() ? QStringLiteral("compétition introuvable après sa création") : error;
+        return error.isEmpty() ? ztr("CompetitionStore", "compétition introuvable après sa création") : error;
     s->c.settings = settings;
     const QList<comp::Player> all = players(&error);
     if (!error.isEmpty())
@@ -558,7 +567,7 @@ QString CompetitionStore::createCompetition(const comp::CompetitionSettings &set
 std::optional<StoredCompetition> CompetitionStore::load(qint64 id, QString *error) const
 {
     QSqlQuery q(db());
-    const QString what = QStringLiteral("lecture de la compétition refusée");
+    const QString what = ztr("CompetitionStore", "lecture de la compétition refusée");
     if (!run(q, QStringLiteral("SELECT %1, created_at, revision FROM competitions WHERE id = ?")
                     .arg(QLatin1String(kCompetitionColumns)),
              {id}, error, what))
@@ -713,7 +722,7 @@ QString CompetitionStore::save(StoredCompetition &s)
     QSqlQuery q(db());
     QString error;
     const comp::Competition &c = s.c;
-    const QString what = QStringLiteral("enregistrement de la compétition refusé");
+    const QString what = ztr("CompetitionStore", "enregistrement de la compétition refusé");
     QVariantList values = settingsValues(c.settings, s.ffbNombd, s.ffbMode);
     values << s.id << s.revision;
     if (!run(q, QStringLiteral("UPDATE competitions SET name = ?, discipline = ?, format = ?, distance = ?, "
@@ -724,8 +733,7 @@ QString CompetitionStore::save(StoredCompetition &s)
              values, &error, what))
         return error;
     if (q.numRowsAffected() != 1)
-        return QStringLiteral("la compétition a été modifiée entre-temps (par un autre organisateur ?) : "
-                              "rechargez la page et recommencez");
+        return modifiedMeanwhile();
 
     auto exec = [&](const QString &sql, const QVariantList &v) { return run(q, sql, v, &error, what); };
     if (!exec(QStringLiteral("DELETE FROM competition_tables WHERE competition_id = ?"), {s.id})
@@ -800,7 +808,7 @@ QString CompetitionStore::save(StoredCompetition &s)
     for (const auto &[number, r] : c.results) {
         const auto row = rows.constFind(number);
         if (row == rows.constEnd())
-            return QStringLiteral("résultat d'un match inconnu (%1)").arg(number);
+            return ztr("CompetitionStore", "résultat d'un match inconnu (%1)").arg(number);
         ResultInfo &info = s.resultInfo[number];
         if (info.recordedAt.isEmpty())
             info.recordedAt = nowIso();
@@ -845,7 +853,7 @@ QString CompetitionStore::recordResult(qint64 competitionId, int fixture, const 
     for (int attempt = 0; attempt < 3; ++attempt) {
         std::optional<StoredCompetition> s = load(competitionId, &error);
         if (!s)
-            return error.isEmpty() ? QStringLiteral("compétition introuvable") : error;
+            return error.isEmpty() ? ztr("CompetitionStore", "compétition introuvable") : error;
         error = comp::recordResult(s->c, fixture, result);
         if (!error.isEmpty())
             return error;
@@ -853,7 +861,7 @@ QString CompetitionStore::recordResult(qint64 competitionId, int fixture, const 
         i.recordedAt = nowIso();
         s->resultInfo.insert(fixture, i);
         error = save(*s);
-        if (error.isEmpty() || !error.startsWith(QLatin1String("la compétition a été modifiée")))
+        if (error.isEmpty() || error != modifiedMeanwhile())
             return error;
     }
     return error;
@@ -863,7 +871,7 @@ qint64 CompetitionStore::fixtureRow(qint64 competitionId, int fixture, QString *
 {
     QSqlQuery q(db());
     if (!run(q, QStringLiteral("SELECT id FROM fixtures WHERE competition_id = ? AND number = ?"),
-             {competitionId, fixture}, error, QStringLiteral("lecture du match refusée")))
+             {competitionId, fixture}, error, ztr("CompetitionStore", "lecture du match refusée")))
         return 0;
     return q.next() ? q.value(0).toLongLong() : 0;
 }
@@ -875,10 +883,10 @@ QString CompetitionStore::recordTableResult(qint64 fixtureRowId, const ParsedShe
     QString error;
     QSqlQuery q(db());
     if (!run(q, QStringLiteral("SELECT competition_id, number FROM fixtures WHERE id = ?"), {fixtureRowId}, &error,
-             QStringLiteral("lecture du match refusée")))
+             ztr("CompetitionStore", "lecture du match refusée")))
         return error;
     if (!q.next())
-        return QStringLiteral("match de compétition inconnu (%1)").arg(fixtureRowId);
+        return ztr("CompetitionStore", "match de compétition inconnu (%1)").arg(fixtureRowId);
     const qint64 competitionId = q.value(0).toLongLong();
     const int number = q.value(1).toInt();
     q.finish();
@@ -893,20 +901,20 @@ QString CompetitionStore::recordTableResult(qint64 fixtureRowId, const ParsedShe
         return error;
     if (o == ClubStore::Outcome::Duplicate) {
         if (!run(q, QStringLiteral("SELECT id FROM sheets WHERE hash = ?"), {QString::fromLatin1(sheet.hash())}, &error,
-                 QStringLiteral("lecture de la feuille refusée")))
+                 ztr("CompetitionStore", "lecture de la feuille refusée")))
             return error;
         if (!q.next())
-            return QStringLiteral("feuille introuvable après son enregistrement");
+            return ztr("CompetitionStore", "feuille introuvable après son enregistrement");
         sheetId = q.value(0).toLongLong();
         q.finish();
     }
 
     const std::optional<StoredCompetition> s = load(competitionId, &error);
     if (!s)
-        return error.isEmpty() ? QStringLiteral("compétition introuvable") : error;
+        return error.isEmpty() ? ztr("CompetitionStore", "compétition introuvable") : error;
     const comp::Fixture *f = s->c.fixture(number);
     if (!f)
-        return QStringLiteral("match de compétition inconnu (%1)").arg(fixtureRowId);
+        return ztr("CompetitionStore", "match de compétition inconnu (%1)").arg(fixtureRowId);
     comp::MatchResult result;
     error = comp::resultFromSheet(rules, sheet.rows, comp::drawContext(s->c, *f, refereeWinner), &result);
     if (!error.isEmpty())

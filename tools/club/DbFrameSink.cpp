@@ -1,4 +1,5 @@
 #include "DbFrameSink.h"
+#include "Translation.h"
 
 #include "LineList.h"
 
@@ -33,7 +34,7 @@ public:
     {
         m_bytes.clear();
         m_spooled.reset();
-        *stored = QStringLiteral("rien (trame incomplète, %1 lignes reçues, non enregistrée)").arg(linesDone);
+        *stored = ztr("DbFrameSink", "rien (trame incomplète, %1 lignes reçues, non enregistrée)").arg(linesDone);
         return true;
     }
     void discard() override

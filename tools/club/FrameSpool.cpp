@@ -1,4 +1,5 @@
 #include "FrameSpool.h"
+#include "Translation.h"
 
 #include "DurableFile.h"
 #include "LineList.h"
@@ -60,11 +61,11 @@ QString FrameSpool::open(const QString &folder)
     m_started = QDateTime::currentSecsSinceEpoch();
     const QFileInfo info(m_folder);
     if (info.exists() && !info.isDir())
-        return QStringLiteral("le dossier d'attente %1 est un fichier").arg(native(m_folder));
+        return ztr("FrameSpool", "le dossier d'attente %1 est un fichier").arg(native(m_folder));
     if (!QDir().mkpath(m_folder)) {
         // QDir does not say why: the system does.
         const int e = ::mkdir(QFile::encodeName(m_folder).constData(), 0750) == 0 ? 0 : errno;
-        return QStringLiteral("impossible de créer le dossier d'attente %1 : %2")
+        return ztr("FrameSpool", "impossible de créer le dossier d'attente %1 : %2")
             .arg(native(m_folder), systemError(e ? e : EIO));
     }
     // A probe written and synced as a frame is: a read-only or full disk shows now, not at
@@ -84,7 +85,7 @@ QString FrameSpool::open(const QString &folder)
     if (!error)
         error = DurableFile::syncFolder(m_folder);
     if (error)
-        return QStringLiteral("impossible d'écrire dans le dossier d'attente %1 : %2")
+        return ztr("FrameSpool", "impossible d'écrire dans le dossier d'attente %1 : %2")
             .arg(native(m_folder), systemError(error));
     return QString();
 }
@@ -103,7 +104,7 @@ bool FrameSpool::File::write(const char *bytes, qsizetype n, QString *error)
 {
     if (m_fd >= 0 && DurableFile::writeAll(m_fd, bytes, n))
         return true;
-    *error = QStringLiteral("écriture impossible dans le fichier d'attente %1 : %2")
+    *error = ztr("FrameSpool", "écriture impossible dans le fichier d'attente %1 : %2")
                  .arg(native(m_path), systemError(m_fd >= 0 ? errno : EBADF));
     return false;
 }
@@ -115,7 +116,7 @@ bool FrameSpool::File::sync(QString *error)
         e = DurableFile::syncFolder(m_folder);
     if (!e)
         return true;
-    *error = QStringLiteral("écriture impossible dans le fichier d'attente %1 : %2")
+    *error = ztr("FrameSpool", "écriture impossible dans le fichier d'attente %1 : %2")
                  .arg(native(m_path), systemError(e));
     return false;
 }
@@ -154,7 +155,7 @@ std::unique_ptr<FrameSpool::File> FrameSpool::create(quint32 lines, const QStrin
         if (fd < 0) {
             if (errno == EEXIST)
                 continue; // left by an earlier process of the same number
-            *error = QStringLiteral("impossible de créer le fichier d'attente %1 : %2")
+            *error = ztr("FrameSpool", "impossible de créer le fichier d'attente %1 : %2")
                          .arg(native(path), systemError(errno));
             return nullptr;
         }
@@ -166,7 +167,7 @@ std::unique_ptr<FrameSpool::File> FrameSpool::create(quint32 lines, const QStrin
             return nullptr;
         return file;
     }
-    *error = QStringLiteral("aucun nom libre dans le dossier d'attente %1").arg(native(m_folder));
+    *error = ztr("FrameSpool", "aucun nom libre dans le dossier d'attente %1").arg(native(m_folder));
     return nullptr;
 }
 
@@ -192,7 +193,7 @@ FrameSpool::Replay FrameSpool::replay(const Store &store)
         QByteArray bytes;
         if (!readFully(fd, &bytes)) {
             const int e = errno;
-            result.errors << QStringLiteral("fichier d'attente %1 illisible, laissé en place : %2")
+            result.errors << ztr("FrameSpool", "fichier d'attente %1 illisible, laissé en place : %2")
                                  .arg(native(path), systemError(e));
             ::close(fd);
             continue;
@@ -217,7 +218,7 @@ FrameSpool::Replay FrameSpool::replay(const Store &store)
                 ::unlink(name.constData());
                 ++result.dropped;
             } else {
-                result.errors << QStringLiteral("fichier d'attente %1 d'un format inconnu, laissé en place")
+                result.errors << ztr("FrameSpool", "fichier d'attente %1 d'un format inconnu, laissé en place")
                                      .arg(native(path));
             }
             ::close(fd);
@@ -238,7 +239,7 @@ FrameSpool::Replay FrameSpool::replay(const Store &store)
             ::unlink(name.constData());
             ++result.stored;
         } else {
-            result.errors << QStringLiteral("feuilles du fichier d'attente %1 non enregistrées, "
+            result.errors << ztr("FrameSpool", "feuilles du fichier d'attente %1 non enregistrées, "
                                             "laissé en place : %2")
                                  .arg(native(path), error);
         }

@@ -1,4 +1,5 @@
 #include "HttpFront.h"
+#include "Translation.h"
 
 #include "ListenError.h"
 #include "SendBudget.h"
@@ -87,6 +88,20 @@ qsizetype headEnd(const QByteArray &buf, qsizetype *sepLength)
 // before the client has read the answer.
 constexpr int kLingerMs = 2000;
 } // namespace
+
+QHash<QByteArray, QByteArray> parseCookies(const QByteArray &header)
+{
+    QHash<QByteArray, QByteArray> out;
+    for (const QByteArray &part : header.split(';')) {
+        const qsizetype eq = part.indexOf('=');
+        if (eq <= 0)
+            continue;
+        const QByteArray name = part.left(eq).trimmed();
+        if (!out.contains(name))
+            out.insert(name, part.mid(eq + 1).trimmed());
+    }
+    return out;
+}
 
 qint64 bodyLimit(const QByteArray &method, const QByteArray &path, qint64 maxForm, qint64 maxUpload)
 {
@@ -209,8 +224,8 @@ void HttpFront::accept()
             else if (!c->heard)
                 drop(c, false);   // a connection opened ahead and never used
             else
-                fail(c, 408, QStringLiteral("Requête trop lente : elle doit arriver en entier en ")
-                                 + QString::number(m_limits.requestMs / 1000.0, 'g', 3).replace(u'.', u',')
+                fail(c, 408, ztr("HttpFront", "Requête trop lente : elle doit arriver en entier en ")
+                                 + QString::number(m_limits.requestMs / 1000.0, 'g', 3).replace(u'.', decimalPoint(currentLanguage()))
                                  + QStringLiteral(" s"));
         });
         connect(c->idle, &QTimer::timeout, this, [this, c] { drop(c, false); });
@@ -250,10 +265,10 @@ void HttpFront::process(Conn *c)
         const qsizetype end = headEnd(buf, &sep);
         const qsizetype eol = buf.indexOf('\n');
         if (eol < 0 ? buf.size() > m_limits.maxLine : eol > m_limits.maxLine)
-            return fail(c, 414, QStringLiteral("Adresse trop longue"));
+            return fail(c, 414, ztr("HttpFront", "Adresse trop longue"));
         if (end < 0 || end + sep > m_limits.maxHead) {
             if (buf.size() >= m_limits.maxHead || end >= 0)
-                return fail(c, 431, QStringLiteral("En-têtes de la requête trop longs"));
+                return fail(c, 431, ztr("HttpFront", "En-têtes de la requête trop longs"));
             return;   // the rest of the head is still to come
         }
         QList<QByteArray> lines = buf.left(end + 1).split('\n');
@@ -262,27 +277,27 @@ void HttpFront::process(Conn *c)
                 l.chop(1);
         const QList<QByteArray> start = lines.value(0).split(' ');
         if (start.size() != 3 || start[0].isEmpty() || start[1].isEmpty())
-            return fail(c, 400, QStringLiteral("Requête illisible"));
+            return fail(c, 400, ztr("HttpFront", "Requête illisible"));
         const QByteArray &method = start[0];
         const QByteArray &target = start[1];
         const QByteArray &version = start[2];
         if (version != "HTTP/1.1" && version != "HTTP/1.0")
             return fail(c, version.startsWith("HTTP/") ? 505 : 400,
-                        version.startsWith("HTTP/") ? QStringLiteral("Version de HTTP non prise en charge")
-                                                    : QStringLiteral("Requête illisible"));
+                        version.startsWith("HTTP/") ? ztr("HttpFront", "Version de HTTP non prise en charge")
+                                                    : ztr("HttpFront", "Requête illisible"));
         bool close = version == "HTTP/1.0";
         bool upgrade = false;
         bool body = false;
         bool chunked = false, expectContinue = false;
         qint64 length = -1;
-        QByteArray cookie, contentType;
+        QByteArray cookie, contentType, acceptLanguage;
         for (int i = 1; i < lines.size(); ++i) {
             const QByteArray &l = lines[i];
             if (l.isEmpty())
                 continue;
             const qsizetype colon = l.indexOf(':');
             if (colon <= 0 || l.startsWith(' ') || l.startsWith('\t') || l.left(colon).contains(' '))
-                return fail(c, 400, QStringLiteral("En-tête illisible"));
+                return fail(c, 400, ztr("HttpFront", "En-tête illisible"));
             const QByteArray name = l.left(colon).toLower();
             const QByteArray value = l.mid(colon + 1).trimmed().toLower();
             if (name == "connection") {
@@ -295,7 +310,7 @@ void HttpFront::process(Conn *c)
                 bool ok = false;
                 const qint64 n = value.toLongLong(&ok);
                 if (!ok || n < 0 || (length >= 0 && n != length))
-                    return fail(c, 400, QStringLiteral("Longueur de contenu illisible"));
+                    return fail(c, 400, ztr("HttpFront", "Longueur de contenu illisible"));
                 length = n;
                 body = body || n > 0;
             } else if (name == "transfer-encoding") {
@@ -304,6 +319,9 @@ void HttpFront::process(Conn *c)
             } else if (name == "cookie") {
                 const QByteArray raw = l.mid(colon + 1).trimmed();
                 cookie = cookie.isEmpty() ? raw : cookie + "; " + raw;
+            } else if (name == "accept-language") {
+                const QByteArray raw = l.mid(colon + 1).trimmed();
+                acceptLanguage = acceptLanguage.isEmpty() ? raw : acceptLanguage + ',' + raw;
             } else if (name == "content-type") {
                 contentType = l.mid(colon + 1).trimmed();
             } else if (name == "expect") {
@@ -327,10 +345,10 @@ void HttpFront::process(Conn *c)
             return;
         }
         if (!target.startsWith('/'))
-            return fail(c, 400, QStringLiteral("Adresse refusée"));
+            return fail(c, 400, ztr("HttpFront", "Adresse refusée"));
         for (char ch : target)
             if (uchar(ch) <= 0x20 || uchar(ch) >= 0x7F)
-                return fail(c, 400, QStringLiteral("Adresse refusée"));
+                return fail(c, 400, ztr("HttpFront", "Adresse refusée"));
         const qsizetype q = target.indexOf('?');
         const qint64 limit = bodyLimit(method, q < 0 ? target : target.left(q), m_limits.maxForm,
                                        m_limits.maxUpload);
@@ -338,15 +356,15 @@ void HttpFront::process(Conn *c)
         if (limit > 0) {
             // An organiser's form: its body is read, whole, within the request's deadline.
             if (chunked || length < 0)
-                return fail(c, 411, QStringLiteral("Longueur du contenu requise (Content-Length)"));
+                return fail(c, 411, ztr("HttpFront", "Longueur du contenu requise (Content-Length)"));
             if (length > limit)
-                return fail(c, 413, QStringLiteral("Envoi trop gros : %1 Kio au plus")
+                return fail(c, 413, ztr("HttpFront", "Envoi trop gros : %1 Kio au plus")
                                         .arg(QString::number(limit / 1024)));
             const qint64 whole = end + sep + length;
             if (s->bytesAvailable() < whole) {
                 if (!c->bodyReserved) {
                     if (m_bodyBytes + length > m_limits.maxBodiesInFlight)
-                        return fail(c, 503, QStringLiteral("Serveur occupé : réessayez dans un instant"));
+                        return fail(c, 503, ztr("HttpFront", "Serveur occupé : réessayez dans un instant"));
                     c->bodyReserved = length;
                     m_bodyBytes += length;
                 }
@@ -375,6 +393,7 @@ void HttpFront::process(Conn *c)
         request.method = method;
         request.url = url;
         request.cookie = cookie;
+        request.acceptLanguage = acceptLanguage;
         request.contentType = contentType;
         request.peer = s->peerAddress();
         // Any other body is never read: the connection ends with this answer.
@@ -387,7 +406,7 @@ void HttpFront::answer(Conn *c, const HttpAnswer &a, bool head, bool close)
     QByteArray out = serialize(a, head, close);
     if (!m_budget->fits(out.size())) {
         close = true;
-        out = serialize(m_failure(503, QStringLiteral("Serveur occupé : réessayez dans un instant")),
+        out = serialize(m_failure(503, ztr("HttpFront", "Serveur occupé : réessayez dans un instant")),
                         head, true);
     }
     QTcpSocket *s = c->socket;

@@ -38,6 +38,7 @@ struct HttpRequest {
     QByteArray method;
     QUrl url;               // path and query as sent, still percent-encoded
     QByteArray cookie;      // the Cookie header(s), joined by "; "
+    QByteArray acceptLanguage;   // the Accept-Language header(s), joined by ","
     QByteArray contentType;
     QByteArray body;        // POST under /organisation/ only
     QHostAddress peer;
@@ -50,6 +51,9 @@ struct HttpAnswer {
     QByteArray cache = "no-store";
     QList<QByteArray> headers;   // more header lines ("Set-Cookie: ...", "Location: ...")
 };
+
+// The cookies of a Cookie header, by name (the first of a name wins).
+QHash<QByteArray, QByteArray> parseCookies(const QByteArray &header);
 
 // The path of a POST whose body is read, and its limit; 0: the body is not read.
 qint64 bodyLimit(const QByteArray &method, const QByteArray &path, qint64 maxForm, qint64 maxUpload);

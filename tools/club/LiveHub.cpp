@@ -1,4 +1,5 @@
 #include "LiveHub.h"
+#include "Translation.h"
 
 #include "HttpFront.h"
 #include "LogText.h"
@@ -146,7 +147,7 @@ void LiveHub::adopt(QWebSocket *socket)
                                                            QUrl::FullyDecoded));
     } else {
         socket->close(QWebSocketProtocol::CloseCodePolicyViolated,
-                      QStringLiteral("Chemin inconnu"));
+                      ztr("LiveHub", "Chemin inconnu"));
         socket->deleteLater();
     }
 }
@@ -166,7 +167,7 @@ void LiveHub::adoptPublisher(QWebSocket *socket)
     }
     if (pendingHere >= m_limits.maxPendingPerAddress) {
         socket->close(QWebSocketProtocol::CloseCodePolicyViolated,
-                      QStringLiteral("Trop de connexions sans présentation depuis cette adresse"));
+                      ztr("LiveHub", "Trop de connexions sans présentation depuis cette adresse"));
         socket->deleteLater();
         return;
     }
@@ -174,7 +175,7 @@ void LiveHub::adoptPublisher(QWebSocket *socket)
         // The pool of sockets that have not said hello is full: the oldest gives its place.
         QWebSocket *old = oldest->socket;
         publisherGone(oldest);
-        old->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("Pas de présentation reçue"));
+        old->close(QWebSocketProtocol::CloseCodePolicyViolated, ztr("LiveHub", "Pas de présentation reçue"));
     }
     auto *p = new Publisher;
     p->socket = socket;
@@ -186,11 +187,11 @@ void LiveHub::adoptPublisher(QWebSocket *socket)
     p->hello->start(m_limits.helloMs);
     m_publishers.insert(socket, p);
     connect(p->hello, &QTimer::timeout, this,
-            [this, p] { refuse(p, 4002, QStringLiteral("Pas de présentation reçue")); });
+            [this, p] { refuse(p, 4002, ztr("LiveHub", "Pas de présentation reçue")); });
     connect(socket, &QWebSocket::textMessageReceived, this,
             [this, p](const QString &text) { onPublisherText(p, text); });
     connect(socket, &QWebSocket::binaryMessageReceived, this, [this, p](const QByteArray &) {
-        refuse(p, 4002, QStringLiteral("Message binaire refusé"));
+        refuse(p, 4002, ztr("LiveHub", "Message binaire refusé"));
     });
     connect(socket, &QWebSocket::pong, this, [p] { p->heard = now(); });
     connect(socket, &QWebSocket::disconnected, this, [this, p] { publisherGone(p); });
@@ -209,7 +210,7 @@ void LiveHub::refuse(Publisher *p, int code, const QString &reason, int retryMs)
     if (retryMs > 0)
         o.insert(QStringLiteral("retryMs"), retryMs);
     socket->sendTextMessage(compact(o));
-    report(QStringLiteral("table refusée depuis %1 : %2").arg(peer, reason));
+    report(ztr("LiveHub", "table refusée depuis %1 : %2").arg(peer, reason));
     socket->close(QWebSocketProtocol::CloseCode(code), reason);
     // The close handshake may never finish with a hostile peer: the socket goes anyway
     // (publisherGone has already asked for its deletion).
@@ -219,16 +220,16 @@ void LiveHub::onPublisherText(Publisher *p, const QString &text)
 {
     p->heard = now();
     if (text.size() > m_limits.maxMessageBytes)
-        return refuse(p, 4002, QStringLiteral("Message trop long"));
+        return refuse(p, 4002, ztr("LiveHub", "Message trop long"));
     QJsonParseError err;
     const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &err);
     if (err.error != QJsonParseError::NoError || !doc.isObject())
-        return refuse(p, 4002, QStringLiteral("Message illisible (objet JSON attendu)"));
+        return refuse(p, 4002, ztr("LiveHub", "Message illisible (objet JSON attendu)"));
     const QJsonObject o = doc.object();
     const QString type = o.value(QStringLiteral("type")).toString();
     if (!p->accepted) {
         if (type != QLatin1String("hello"))
-            return refuse(p, 4002, QStringLiteral("Présentation attendue"));
+            return refuse(p, 4002, ztr("LiveHub", "Présentation attendue"));
         return onHello(p, o);
     }
     if (type != QLatin1String("snapshot"))
@@ -238,7 +239,7 @@ void LiveHub::onPublisherText(Publisher *p, const QString &text)
     snapshot.insert(QStringLiteral("table"), p->table);
     const qint64 bytes = QJsonDocument(snapshot).toJson(QJsonDocument::Compact).size();
     if (bytes > m_limits.maxSnapshotBytes)
-        return refuse(p, 4002, QStringLiteral("Instantané trop long (%1 octets, %2 au plus)")
+        return refuse(p, 4002, ztr("LiveHub", "Instantané trop long (%1 octets, %2 au plus)")
                                    .arg(QString::number(bytes), QString::number(m_limits.maxSnapshotBytes)));
     update(p->table, snapshot, true, m_instance, p->peer, true);
 }
@@ -252,19 +253,19 @@ void LiveHub::onHello(Publisher *p, const QJsonObject &o)
         if (triesLeft(p->key, t) <= 0) {
             const qint64 wait = m_limits.keyTriesMs - (t - m_wrongKeys.value(p->key).value(0, t));
             return refuse(p, 4001,
-                          QStringLiteral("Trop d'essais de clé depuis cette adresse : réessayez dans %1 s")
+                          ztr("LiveHub", "Trop d'essais de clé depuis cette adresse : réessayez dans %1 s")
                               .arg((wait + 999) / 1000),
                           int(std::max<qint64>(wait, 1000)));
         }
         if (!keyMatches(o.value(QStringLiteral("key")).toString())) {
             m_wrongKeys[p->key].append(t);
-            return refuse(p, 4001, QStringLiteral("Clé du club incorrecte"));
+            return refuse(p, 4001, ztr("LiveHub", "Clé du club incorrecte"));
         }
     }
     if (table.isEmpty())
-        return refuse(p, 4002, QStringLiteral("Nom de table vide"));
+        return refuse(p, 4002, ztr("LiveHub", "Nom de table vide"));
     if (table.size() > 100)
-        return refuse(p, 4002, QStringLiteral("Nom de table trop long"));
+        return refuse(p, 4002, ztr("LiveHub", "Nom de table trop long"));
     bool taken = false;
     for (const Publisher *q : std::as_const(m_publishers))
         taken = taken || (q->accepted && q->table == table);
@@ -272,15 +273,15 @@ void LiveHub::onHello(Publisher *p, const QJsonObject &o)
     if (it != m_tables.constEnd() && it->online)
         taken = true;   // live on another instance (whose heartbeat goes on)
     if (taken)
-        return refuse(p, 4003, QStringLiteral("Table déjà en direct"), 5000);
+        return refuse(p, 4003, ztr("LiveHub", "Table déjà en direct"), 5000);
     if (it == m_tables.constEnd() && !makeRoomForTable())
-        return refuse(p, 4002, QStringLiteral("Trop de tables en direct (%1 au plus)")
+        return refuse(p, 4002, ztr("LiveHub", "Trop de tables en direct (%1 au plus)")
                                    .arg(m_limits.maxTables), 60000);
     p->accepted = true;
     p->table = table;
     p->hello->stop();
     p->socket->sendTextMessage(compact({{QStringLiteral("type"), QStringLiteral("accepted")}}));
-    report(QStringLiteral("table « %1 » en direct depuis %2").arg(table, p->peer));
+    report(ztr("LiveHub", "table « %1 » en direct depuis %2").arg(table, p->peer));
 }
 
 bool LiveHub::makeRoomForTable()
@@ -320,7 +321,7 @@ void LiveHub::publisherGone(Publisher *p)
         });
     }
     if (p->accepted && m_tables.contains(p->table)) {
-        report(QStringLiteral("table « %1 » hors ligne").arg(p->table));
+        report(ztr("LiveHub", "table « %1 » hors ligne").arg(p->table));
         update(p->table, m_tables.value(p->table).snapshot, false, m_instance, p->peer, true);
     }
     delete p;
@@ -335,8 +336,8 @@ void LiveHub::adoptWatcher(QWebSocket *socket, const QString &onlyTable)
     if (m_watchers.size() >= m_limits.maxWatchers || here >= m_limits.maxWatchersPerAddress) {
         socket->close(QWebSocketProtocol::CloseCodeTooMuchData,
                       here >= m_limits.maxWatchersPerAddress
-                          ? QStringLiteral("Trop de spectateurs depuis cette adresse")
-                          : QStringLiteral("Trop de spectateurs connectés"));
+                          ? ztr("LiveHub", "Trop de spectateurs depuis cette adresse")
+                          : ztr("LiveHub", "Trop de spectateurs connectés"));
         socket->deleteLater();
         return;
     }
@@ -515,7 +516,7 @@ void LiveHub::setOffline(const QString &name)
     if (it == m_tables.constEnd() || !it->online)
         return;
     const LiveTable t = *it;   // update() writes over the entry
-    report(QStringLiteral("table « %1 » hors ligne (instance muette)").arg(name));
+    report(ztr("LiveHub", "table « %1 » hors ligne (instance muette)").arg(name));
     update(name, t.snapshot, false, t.instance, QString(), false);
 }
 
@@ -541,7 +542,7 @@ void LiveHub::tick()
             continue;
         if (t - p->heard > 3 * qint64(m_limits.pingMs)) {
             QWebSocket *s = p->socket;
-            report(QStringLiteral("table « %1 » muette depuis %2 s").arg(p->table, QString::number((t - p->heard) / 1000)));
+            report(ztr("LiveHub", "table « %1 » muette depuis %2 s").arg(p->table, QString::number((t - p->heard) / 1000)));
             publisherGone(p);
             s->abort();
         } else if (t - p->pinged >= m_limits.pingMs) {
@@ -606,7 +607,7 @@ QString LiveHub::tableOfPeer(const QString &address) const
 QString LiveHub::shareThrough(QSqlDriver *driver, const QString &connectionName)
 {
     if (!driver->subscribeToNotification(kChannel))
-        return QStringLiteral("écoute des notifications PostgreSQL refusée");
+        return ztr("LiveHub", "écoute des notifications PostgreSQL refusée");
     m_driver = driver;
     m_connectionName = connectionName;
     connect(driver, &QSqlDriver::notification, this, &LiveHub::onNotification);
@@ -645,7 +646,7 @@ void LiveHub::share(const QJsonObject &message)
         return;
     const QString payload = compact(message);
     if (payload.toUtf8().size() > kMaxNotifyBytes) {
-        report(QStringLiteral("instantané trop long pour être partagé (%1 octets)")
+        report(ztr("LiveHub", "instantané trop long pour être partagé (%1 octets)")
                    .arg(payload.toUtf8().size()));
         return;
     }
@@ -654,7 +655,7 @@ void LiveHub::share(const QJsonObject &message)
     q.addBindValue(kChannel);
     q.addBindValue(payload);
     if (!q.exec())
-        report(QStringLiteral("partage de l'instantané refusé par PostgreSQL"));
+        report(ztr("LiveHub", "partage de l'instantané refusé par PostgreSQL"));
 }
 
 void LiveHub::onNotification(const QString &name, QSqlDriver::NotificationSource,

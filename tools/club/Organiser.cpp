@@ -8,6 +8,7 @@
 #include "Pages.h"
 #include "PlayerImport.h"
 #include "SheetRules.h"
+#include "Translation.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -126,20 +127,6 @@ bool parseMultipart(const QByteArray &contentType, const QByteArray &body, Form 
     }
 }
 
-QHash<QByteArray, QByteArray> parseCookies(const QByteArray &header)
-{
-    QHash<QByteArray, QByteArray> out;
-    for (const QByteArray &part : header.split(';')) {
-        const qsizetype eq = part.indexOf('=');
-        if (eq <= 0)
-            continue;
-        const QByteArray name = part.left(eq).trimmed();
-        if (!out.contains(name))
-            out.insert(name, part.mid(eq + 1).trimmed());
-    }
-    return out;
-}
-
 HttpAnswer html(QByteArray body, int status = 200)
 {
     HttpAnswer a;
@@ -222,9 +209,9 @@ QString playerFromForm(const Form &f, comp::Player *p)
     p->referenceAverage.clear();
     QString error;
     if (p->lastName.isEmpty())
-        error = QStringLiteral("Le nom est obligatoire.");
+        error = ztr("Organiser", "Le nom est obligatoire.");
     else if (p->lastName.size() > 100 || p->firstName.size() > 100 || p->club.size() > 100 || p->licence.size() > 30)
-        error = QStringLiteral("Un champ est trop long (nom, prénom et club : 100 caractères, licence : 30).");
+        error = ztr("Organiser", "Un champ est trop long (nom, prénom et club : 100 caractères, licence : 30).");
     for (const QString &d : MatchSettings::disciplines()) {
         const QString v = f.value(QStringLiteral("moyenne-") + d).trimmed();
         if (v.isEmpty())
@@ -232,7 +219,7 @@ QString playerFromForm(const Form &f, comp::Player *p)
         qint32 t = 0;
         if (!comp::parseAverage(v, &t) || t > comp::maxReference) {
             if (error.isEmpty())
-                error = QStringLiteral("Moyenne en %1 « %2 » illisible : attendu par ex. 2,345.").arg(d, v.left(40));
+                error = ztr("Organiser", "Moyenne en %1 « %2 » illisible : attendu par ex. 2,345.").arg(d, v.left(40));
             continue;
         }
         p->referenceAverage.insert(d, t);
@@ -248,7 +235,7 @@ QString settingsFromForm(const Form &f, bool drawn, CompetitionPages::Competitio
     st.name = clip(f.value(QStringLiteral("titre")), 200);
     const QString discipline = f.value(QStringLiteral("discipline"));
     if (!MatchSettings::disciplines().contains(discipline) || discipline == MatchSettings::personnalise())
-        return QStringLiteral("Discipline inconnue.");
+        return ztr("Organiser", "Discipline inconnue.");
     st.discipline = discipline;
     if (!drawn) {
         const QString format = f.value(QStringLiteral("format"));
@@ -259,25 +246,25 @@ QString settingsFromForm(const Form &f, bool drawn, CompetitionPages::Competitio
         else if (format == QLatin1String("tableau"))
             st.format = comp::Format::Knockout;
         else
-            return QStringLiteral("Format inconnu.");
+            return ztr("Organiser", "Format inconnu.");
         qint32 size = 0;
         if (!intField(f, QStringLiteral("taille-poules"), 3, 8, &size))
-            return QStringLiteral("Joueurs par poule : de 3 à 8.");
+            return ztr("Organiser", "Joueurs par poule : de 3 à 8.");
         st.poolSize = size;
     }
     qint32 v = 0;
     const QString q = f.value(QStringLiteral("qualifies"));
     if (q != QLatin1String("1") && q != QLatin1String("2"))
-        return QStringLiteral("Qualifiés par poule : 1 ou 2.");
+        return ztr("Organiser", "Qualifiés par poule : 1 ou 2.");
     st.qualifiersPerPool = q.toInt();
     st.thirdPlaceMatch = f.has(QStringLiteral("petite-finale"));
     const QString decider = f.value(QStringLiteral("departage"));
     if (decider != QLatin1String("reprises") && decider != QLatin1String("arbitre"))
-        return QStringLiteral("Départage inconnu.");
+        return ztr("Organiser", "Départage inconnu.");
     st.drawDecider = decider == QLatin1String("arbitre") ? comp::DrawDecider::Referee : comp::DrawDecider::FurtherInnings;
     const QString forfeits = f.value(QStringLiteral("forfaits"));
     if (forfeits != QLatin1String("compte") && forfeits != QLatin1String("annule"))
-        return QStringLiteral("Choix des forfaits inconnu.");
+        return ztr("Organiser", "Choix des forfaits inconnu.");
     st.forfeitMode = forfeits == QLatin1String("annule") ? comp::ForfeitMode::Voided : comp::ForfeitMode::Counted;
     form->tablesText = f.value(QStringLiteral("tables")).left(4000);
     st.tables.clear();
@@ -286,29 +273,29 @@ QString settingsFromForm(const Form &f, bool drawn, CompetitionPages::Competitio
         if (t.isEmpty())
             continue;
         if (t.size() > 60)
-            return QStringLiteral("Nom de table trop long (60 caractères au plus) : « %1… ».").arg(t.left(20));
+            return ztr("Organiser", "Nom de table trop long (60 caractères au plus) : « %1… ».").arg(t.left(20));
         if (st.tables.contains(t))
-            return QStringLiteral("La table « %1 » est nommée deux fois.").arg(t);
+            return ztr("Organiser", "La table « %1 » est nommée deux fois.").arg(t);
         st.tables << t;
     }
     if (st.tables.size() > 64)
-        return QStringLiteral("64 tables au plus.");
+        return ztr("Organiser", "64 tables au plus.");
     if (!intField(f, QStringLiteral("distance"), 0, comp::maxDistance, &v))
-        return QStringLiteral("Distance : un nombre de 0 à %1.").arg(comp::maxDistance);
+        return ztr("Organiser", "Distance : un nombre de 0 à %1.").arg(comp::maxDistance);
     st.distance = v;
     if (!intField(f, QStringLiteral("reprises"), 0, comp::maxInningsLimit, &v))
-        return QStringLiteral("Limite de reprises : un nombre de 0 à %1.").arg(comp::maxInningsLimit);
+        return ztr("Organiser", "Limite de reprises : un nombre de 0 à %1.").arg(comp::maxInningsLimit);
     st.inningsLimit = v;
     st.egalisation = f.has(QStringLiteral("egalisation"));
     st.handicap = f.has(QStringLiteral("handicap"));
     if (!intField(f, QStringLiteral("temps-coup"), 0, 3600, &v))
-        return QStringLiteral("Secondes par coup : de 0 à 3600.");
+        return ztr("Organiser", "Secondes par coup : de 0 à 3600.");
     st.tempsCoup = v;
     if (!intField(f, QStringLiteral("alerte-coup"), 0, 3600, &v))
-        return QStringLiteral("Alerte du temps de coup : de 0 à 3600 secondes.");
+        return ztr("Organiser", "Alerte du temps de coup : de 0 à 3600 secondes.");
     st.alerteCoup = v;
     if (!intField(f, QStringLiteral("prolongations"), 0, 99, &v))
-        return QStringLiteral("Prolongations : de 0 à 99.");
+        return ztr("Organiser", "Prolongations : de 0 à 99.");
     st.prolongations = v;
     st.prolongationAuto = f.has(QStringLiteral("prolongation-auto"));
     form->ffbNombd = clip(f.value(QStringLiteral("ffb-nombd")), 100);
@@ -336,7 +323,7 @@ QString settingsFromForm(const Form &f, bool drawn, CompetitionPages::Competitio
             r.inningsLimit = parts[2].trimmed().toInt(&okL);
         }
         if (!ok || !okD || !okL)
-            return QStringLiteral("Barème, ligne %1 : « %2 » : attendu « moyenne ; distance ; reprises », "
+            return ztr("Organiser", "Barème, ligne %1 : « %2 » : attendu « moyenne ; distance ; reprises », "
                                   "par ex. « 1,500 ; 60 ; 30 ».")
                 .arg(i + 1)
                 .arg(line.left(60));
@@ -364,7 +351,7 @@ HttpAnswer OrganiserSite::respond(const HttpRequest &r, const QStringList &path)
     if (path.first() == QLatin1String("competitions"))
         return publicPage(r, path);
     if (r.method != "GET" && r.method != "HEAD" && r.method != "POST")
-        return errorPage(405, QStringLiteral("Méthode non prise en charge"));
+        return errorPage(405, ztr("Organiser", "Méthode non prise en charge"));
     const QHash<QByteArray, QByteArray> cookies = parseCookies(r.cookie);
     if (path.size() == 2 && path[1] == QLatin1String("connexion"))
         return login(r, cookies);
@@ -384,7 +371,7 @@ HttpAnswer OrganiserSite::respond(const HttpRequest &r, const QStringList &path)
     }
     if (s.token.isEmpty()) {
         if (r.method == "POST")
-            return errorPage(403, QStringLiteral("Session d'organisateur requise : connectez-vous d'abord "
+            return errorPage(403, ztr("Organiser", "Session d'organisateur requise : connectez-vous d'abord "
                                                  "(/organisation/connexion)."));
         return redirect(QStringLiteral("/organisation/connexion"));
     }
@@ -399,7 +386,7 @@ HttpAnswer OrganiserSite::respond(const HttpRequest &r, const QStringList &path)
 HttpAnswer OrganiserSite::publicPage(const HttpRequest &r, const QStringList &path)
 {
     if (r.method != "GET" && r.method != "HEAD")
-        return errorPage(405, QStringLiteral("Ces pages sont en lecture seule"));
+        return errorPage(405, ztr("Organiser", "Ces pages sont en lecture seule"));
     QString error;
     if (path.size() == 1) {
         const auto list = m_comps.competitions(&error);
@@ -409,10 +396,10 @@ HttpAnswer OrganiserSite::publicPage(const HttpRequest &r, const QStringList &pa
     }
     const auto id = idOf(path[1]);
     if (!id || path.size() > 3)
-        return errorPage(404, QStringLiteral("Compétition introuvable"));
+        return errorPage(404, ztr("Organiser", "Compétition introuvable"));
     const auto s = m_comps.load(*id, &error);
     if (!s)
-        return errorPage(error.isEmpty() ? 404 : 500, error.isEmpty() ? QStringLiteral("Compétition introuvable") : error);
+        return errorPage(error.isEmpty() ? 404 : 500, error.isEmpty() ? ztr("Organiser", "Compétition introuvable") : error);
     if (path.size() == 2)
         return html(CompetitionPages::competitionPage(*s));
     if (path[2] == QLatin1String("tv")) {
@@ -423,7 +410,7 @@ HttpAnswer OrganiserSite::publicPage(const HttpRequest &r, const QStringList &pa
             bool ok = false;
             seconds = v.toInt(&ok);
             if (!ok || seconds < 3 || seconds > 600)
-                return errorPage(400, QStringLiteral("Durée de rotation incorrecte : de 3 à 600 secondes"));
+                return errorPage(400, ztr("Organiser", "Durée de rotation incorrecte : de 3 à 600 secondes"));
         }
         return html(CompetitionPages::tvPage(*s, seconds));
     }
@@ -439,7 +426,7 @@ HttpAnswer OrganiserSite::publicPage(const HttpRequest &r, const QStringList &pa
         a.headers << "Content-Disposition: attachment; filename=\"competition-" + QByteArray::number(*id) + ".csv\"";
         return a;
     }
-    return errorPage(404, QStringLiteral("Page introuvable"));
+    return errorPage(404, ztr("Organiser", "Page introuvable"));
 }
 
 HttpAnswer OrganiserSite::login(const HttpRequest &r, const QHash<QByteArray, QByteArray> &cookies)
@@ -468,15 +455,15 @@ HttpAnswer OrganiserSite::login(const HttpRequest &r, const QHash<QByteArray, QB
     const qint64 wait = m_throttle.waitMs(address, nowMs);
     if (wait > 0)
         return again(429, QString(),
-                     QStringLiteral("Trop de tentatives de connexion manquées depuis cette adresse : "
+                     ztr("Organiser", "Trop de tentatives de connexion manquées depuis cette adresse : "
                                     "réessayez dans %1 s.")
                          .arg((wait + 999) / 1000));
     if (!r.contentType.toLower().startsWith("application/x-www-form-urlencoded"))
-        return again(415, QString(), QStringLiteral("Formulaire illisible."));
+        return again(415, QString(), ztr("Organiser", "Formulaire illisible."));
     Form f;
     parseUrlEncoded(r.body, &f);
     if (!known || !Auth::sameToken(f.value(QStringLiteral("jeton")).toLatin1(), Auth::formToken(loginToken)))
-        return again(403, QString(), QStringLiteral("Formulaire expiré ou venu d'ailleurs : rechargez la page de connexion."));
+        return again(403, QString(), ztr("Organiser", "Formulaire expiré ou venu d'ailleurs : rechargez la page de connexion."));
     const QString name = f.value(QStringLiteral("nom")).trimmed().left(100);
     const QByteArray password = f.value(QStringLiteral("motdepasse")).toUtf8().left(1024);
     QString error;
@@ -494,7 +481,7 @@ HttpAnswer OrganiserSite::login(const HttpRequest &r, const QHash<QByteArray, QB
     if (!ok) {
         m_throttle.failed(address, nowMs);
         m_comps.audit(name, address, QStringLiteral("connexion refusée"), QString());
-        return again(401, name, QStringLiteral("Nom ou mot de passe incorrect."));
+        return again(401, name, ztr("Organiser", "Nom ou mot de passe incorrect."));
     }
     const QByteArray token = Auth::newToken();
     error = m_comps.createSession(account->id, Auth::tokenHash(token), QDateTime::currentSecsSinceEpoch());
@@ -515,19 +502,20 @@ HttpAnswer OrganiserSite::organiser(const HttpRequest &r, const QStringList &pat
     ctx.formToken = Auth::formToken(s.token);
     const QUrlQuery query(r.url);
     // What the page says after an action: fixed texts only, never the request's own.
-    static const QHash<QString, QString> done = {
-        {QStringLiteral("joueur"), QStringLiteral("Joueur enregistré.")},
-        {QStringLiteral("competition"), QStringLiteral("Compétition enregistrée.")},
-        {QStringLiteral("tirage"), QStringLiteral("Tirage fait.")},
-        {QStringLiteral("tableau"), QStringLiteral("Tableau final tiré.")},
-        {QStringLiteral("forfait"), QStringLiteral("Abandon enregistré.")},
-        {QStringLiteral("resultat"), QStringLiteral("Résultat enregistré.")},
-        {QStringLiteral("valide"), QStringLiteral("Résultat validé.")},
+    static const QHash<QString, const char *> done = {
+        {QStringLiteral("joueur"), QT_TRANSLATE_NOOP("Organiser", "Joueur enregistré.")},
+        {QStringLiteral("competition"), QT_TRANSLATE_NOOP("Organiser", "Compétition enregistrée.")},
+        {QStringLiteral("tirage"), QT_TRANSLATE_NOOP("Organiser", "Tirage fait.")},
+        {QStringLiteral("tableau"), QT_TRANSLATE_NOOP("Organiser", "Tableau final tiré.")},
+        {QStringLiteral("forfait"), QT_TRANSLATE_NOOP("Organiser", "Abandon enregistré.")},
+        {QStringLiteral("resultat"), QT_TRANSLATE_NOOP("Organiser", "Résultat enregistré.")},
+        {QStringLiteral("valide"), QT_TRANSLATE_NOOP("Organiser", "Résultat validé.")},
     };
-    ctx.message = done.value(query.queryItemValue(QStringLiteral("fait")));
+    if (const char *text = done.value(query.queryItemValue(QStringLiteral("fait"))))
+        ctx.message = ztr("Organiser", text);
     if (query.queryItemValue(QStringLiteral("fait")) == QLatin1String("import")) {
         const auto n = idOf(query.queryItemValue(QStringLiteral("n")));
-        ctx.message = QStringLiteral("%1 joueur(s) importé(s) ou mis à jour.").arg(n ? *n : 0);
+        ctx.message = ztr("Organiser", "%1 joueur(s) importé(s) ou mis à jour.").arg(n ? *n : 0);
     }
 
     Form f;
@@ -535,14 +523,14 @@ HttpAnswer OrganiserSite::organiser(const HttpRequest &r, const QStringList &pat
         const QByteArray type = r.contentType.toLower();
         if (type.startsWith("multipart/form-data")) {
             if (!parseMultipart(r.contentType, r.body, &f))
-                return errorPage(400, QStringLiteral("Envoi illisible."));
+                return errorPage(400, ztr("Organiser", "Envoi illisible."));
         } else if (type.startsWith("application/x-www-form-urlencoded")) {
             parseUrlEncoded(r.body, &f);
         } else {
-            return errorPage(415, QStringLiteral("Formulaire illisible : type de contenu non pris en charge."));
+            return errorPage(415, ztr("Organiser", "Formulaire illisible : type de contenu non pris en charge."));
         }
         if (!Auth::sameToken(f.value(QStringLiteral("jeton")).toLatin1(), ctx.formToken))
-            return errorPage(403, QStringLiteral("Jeton de formulaire absent ou incorrect : rechargez la page et "
+            return errorPage(403, ztr("Organiser", "Jeton de formulaire absent ou incorrect : rechargez la page et "
                                                  "recommencez."));
     }
     const bool post = r.method == "POST";
@@ -552,7 +540,7 @@ HttpAnswer OrganiserSite::organiser(const HttpRequest &r, const QStringList &pat
 
     if (n == 1) {
         if (post)
-            return errorPage(405, QStringLiteral("Méthode non prise en charge"));
+            return errorPage(405, ztr("Organiser", "Méthode non prise en charge"));
         const auto list = m_comps.competitions(&error);
         if (!error.isEmpty())
             return fail500(error);
@@ -596,7 +584,7 @@ HttpAnswer OrganiserSite::organiser(const HttpRequest &r, const QStringList &pat
         }
         if (n == 3 && path[2] == QLatin1String("import") && post) {
             if (!f.hasFile) {
-                ctx.error = QStringLiteral("Aucun fichier envoyé.");
+                ctx.error = ztr("Organiser", "Aucun fichier envoyé.");
                 return list(comp::Player(), 422);
             }
             QList<comp::Player> players;
@@ -617,7 +605,7 @@ HttpAnswer OrganiserSite::organiser(const HttpRequest &r, const QStringList &pat
             if (!error.isEmpty())
                 return fail500(error);
             if (!p)
-                return errorPage(404, QStringLiteral("Joueur introuvable"));
+                return errorPage(404, ztr("Organiser", "Joueur introuvable"));
             if (!post)
                 return html(CompetitionPages::playerPage(ctx, *p));
             comp::Player edited;
@@ -632,11 +620,11 @@ HttpAnswer OrganiserSite::organiser(const HttpRequest &r, const QStringList &pat
                           edited.displayName() + QStringLiteral(" (n° %1)").arg(edited.id));
             return redirect(QStringLiteral("/organisation/joueurs?fait=joueur"));
         }
-        return errorPage(404, QStringLiteral("Page introuvable"));
+        return errorPage(404, ztr("Organiser", "Page introuvable"));
     }
 
     if (what != QLatin1String("competitions"))
-        return errorPage(404, QStringLiteral("Page introuvable"));
+        return errorPage(404, ztr("Organiser", "Page introuvable"));
 
     // New competition.
     if ((n == 3 && path[2] == QLatin1String("nouvelle") && !post) || (n == 2 && post)) {
@@ -657,7 +645,7 @@ HttpAnswer OrganiserSite::organiser(const HttpRequest &r, const QStringList &pat
             const auto id = idOf(v);
             if (!id || !known.contains(*id)) {
                 if (ctx.error.isEmpty())
-                    ctx.error = QStringLiteral("Joueur inconnu dans la liste.");
+                    ctx.error = ztr("Organiser", "Joueur inconnu dans la liste.");
                 continue;
             }
             if (!chosen.contains(*id))
@@ -686,12 +674,12 @@ HttpAnswer OrganiserSite::organiser(const HttpRequest &r, const QStringList &pat
 
     const auto id = n >= 3 ? idOf(path[2]) : std::nullopt;
     if (!id || n > 4)
-        return errorPage(404, QStringLiteral("Compétition introuvable"));
+        return errorPage(404, ztr("Organiser", "Compétition introuvable"));
     auto s2 = m_comps.load(*id, &error);
     if (!error.isEmpty())
         return fail500(error);
     if (!s2)
-        return errorPage(404, QStringLiteral("Compétition introuvable"));
+        return errorPage(404, ztr("Organiser", "Compétition introuvable"));
     StoredCompetition &sc = *s2;
     const QString title = sc.c.settings.name;
     const QString base = QStringLiteral("/organisation/competitions/%1").arg(*id);
@@ -707,7 +695,7 @@ HttpAnswer OrganiserSite::organiser(const HttpRequest &r, const QStringList &pat
     };
     if (n == 3) {
         if (post)
-            return errorPage(405, QStringLiteral("Méthode non prise en charge"));
+            return errorPage(405, ztr("Organiser", "Méthode non prise en charge"));
         return page(200);
     }
     const QString &act = path[3];
@@ -744,7 +732,7 @@ HttpAnswer OrganiserSite::organiser(const HttpRequest &r, const QStringList &pat
                     form.chosen.insert(p.id);
                 }
             if (int(form.chosen.size()) != int(chosen.size()))
-                ctx.error = QStringLiteral("Joueur inconnu dans la liste.");
+                ctx.error = ztr("Organiser", "Joueur inconnu dans la liste.");
         }
         if (!ctx.error.isEmpty())
             return html(CompetitionPages::competitionFormPage(ctx, players, form), 422);
@@ -759,7 +747,7 @@ HttpAnswer OrganiserSite::organiser(const HttpRequest &r, const QStringList &pat
         return redirect(base + QStringLiteral("?fait=competition"));
     }
     if (!post)
-        return errorPage(405, QStringLiteral("Méthode non prise en charge"));
+        return errorPage(405, ztr("Organiser", "Méthode non prise en charge"));
     if (act == QLatin1String("tirage")) {
         error = comp::drawCompetition(sc.c);
         if (error.isEmpty()) {
@@ -776,7 +764,7 @@ HttpAnswer OrganiserSite::organiser(const HttpRequest &r, const QStringList &pat
     if (act == QLatin1String("tableau")) {
         const QString q = f.value(QStringLiteral("qualifies"));
         if (q != QLatin1String("1") && q != QLatin1String("2"))
-            return refused(QStringLiteral("Qualifiés par poule : 1 ou 2."));
+            return refused(ztr("Organiser", "Qualifiés par poule : 1 ou 2."));
         sc.c.settings.qualifiersPerPool = q.toInt();
         sc.c.settings.thirdPlaceMatch = f.has(QStringLiteral("petite-finale"));
         error = comp::drawKnockout(sc.c);
@@ -793,7 +781,7 @@ HttpAnswer OrganiserSite::organiser(const HttpRequest &r, const QStringList &pat
         const auto pid = idOf(f.value(QStringLiteral("joueur")));
         const comp::Player *p = pid ? sc.c.player(int(*pid)) : nullptr;
         if (!p)
-            return refused(QStringLiteral("Joueur inconnu dans cette compétition."));
+            return refused(ztr("Organiser", "Joueur inconnu dans cette compétition."));
         const QString name = p->displayName();
         error = comp::withdraw(sc.c, int(*pid));
         if (error.isEmpty())
@@ -808,11 +796,11 @@ HttpAnswer OrganiserSite::organiser(const HttpRequest &r, const QStringList &pat
         const auto number = idOf(f.value(QStringLiteral("match")));
         const comp::Fixture *fx = number && *number < 1000000 ? sc.c.fixture(int(*number)) : nullptr;
         if (!fx)
-            return refused(QStringLiteral("Match inconnu dans cette compétition."));
+            return refused(ztr("Organiser", "Match inconnu dans cette compétition."));
         const int fixture = fx->id;
         if (act == QLatin1String("valider")) {
             if (!sc.c.results.count(fixture))
-                return refused(QStringLiteral("Ce match n'a pas de résultat à valider."));
+                return refused(ztr("Organiser", "Ce match n'a pas de résultat à valider."));
             sc.resultInfo[fixture].validated = true;
             error = m_comps.save(sc);
             if (!error.isEmpty())
@@ -823,7 +811,7 @@ HttpAnswer OrganiserSite::organiser(const HttpRequest &r, const QStringList &pat
         }
         const std::optional<MatchSettings> rules = comp::fixtureSettings(sc.c, *fx);
         if (!rules)
-            return refused(QStringLiteral("Les joueurs de ce match ne sont pas encore connus."));
+            return refused(ztr("Organiser", "Les joueurs de ce match ne sont pas encore connus."));
         comp::TypedScore score;
         bool ok = true;
         for (int i = 0; i < 2; ++i) {
@@ -835,25 +823,25 @@ HttpAnswer OrganiserSite::organiser(const HttpRequest &r, const QStringList &pat
         }
         ok = ok && intField(f, QStringLiteral("rep-sup"), 0, 999, &score.extraInnings);
         if (!ok)
-            return refused(QStringLiteral("Match %1 : points, reprises et séries sont des nombres entiers positifs.")
+            return refused(ztr("Organiser", "Match %1 : points, reprises et séries sont des nombres entiers positifs.")
                                .arg(fixture));
         std::optional<int> referee;
         const QString arbitre = f.value(QStringLiteral("arbitre"));
         if (arbitre == QLatin1String("1") || arbitre == QLatin1String("2"))
             referee = arbitre.toInt() - 1;
         else if (!arbitre.isEmpty())
-            return refused(QStringLiteral("Vainqueur désigné incorrect."));
+            return refused(ztr("Organiser", "Vainqueur désigné incorrect."));
         const QString table = f.value(QStringLiteral("table"));
         if (!table.isEmpty() && !sc.c.settings.tables.contains(table))
-            return refused(QStringLiteral("Table inconnue dans cette compétition."));
+            return refused(ztr("Organiser", "Table inconnue dans cette compétition."));
         comp::MatchResult result;
         error = comp::resultFromScore(*rules, score, comp::drawContext(sc.c, *fx, referee), &result);
         if (!error.isEmpty())
-            return refused(QStringLiteral("Match %1 : ").arg(fixture) + error);
+            return refused(ztr("Organiser", "Match %1 : ").arg(fixture) + error);
         const QString dateText = f.value(QStringLiteral("date")).trimmed();
         result.date = dateText.isEmpty() ? QDate::currentDate() : QDate::fromString(dateText, Qt::ISODate);
         if (!result.date.isValid() || result.date.year() < 2000 || result.date.year() > 2999)
-            return refused(QStringLiteral("Date du match incorrecte : attendu AAAA-MM-JJ."));
+            return refused(ztr("Organiser", "Date du match incorrecte : attendu AAAA-MM-JJ."));
         result.table = table;
         ResultInfo info;
         info.source = QStringLiteral("saisie");
@@ -861,7 +849,7 @@ HttpAnswer OrganiserSite::organiser(const HttpRequest &r, const QStringList &pat
         // The same call as a table's result (CompetitionStore::recordTableResult).
         error = m_comps.recordResult(*id, fixture, result, info);
         if (!error.isEmpty())
-            return refused(QStringLiteral("Match %1 : ").arg(fixture) + error);
+            return refused(ztr("Organiser", "Match %1 : ").arg(fixture) + error);
         const comp::FixtureStatus st = comp::fixtureStatus(sc.c, *fx);
         m_comps.audit(who, address, QStringLiteral("résultat saisi"),
                       title + QStringLiteral(" : match %1, ").arg(fixture)
@@ -871,5 +859,5 @@ HttpAnswer OrganiserSite::organiser(const HttpRequest &r, const QStringList &pat
         changed(*id);
         return redirect(base + QStringLiteral("?fait=resultat#match-%1").arg(fixture));
     }
-    return errorPage(404, QStringLiteral("Page introuvable"));
+    return errorPage(404, ztr("Organiser", "Page introuvable"));
 }

@@ -1,8 +1,11 @@
 #include "Pages.h"
 
 #include "AverageText.h"
+#include "ClubLanguage.h"
 
 #include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 #include <QUrl>
 
@@ -17,25 +20,92 @@ QString nav(const QString &current)
         const bool here = current == QLatin1String(key);
         return QStringLiteral("<li><a href=\"%1\"%2>%3</a></li>")
             .arg(QLatin1String(href), here ? QStringLiteral(" aria-current=\"page\"") : QString(),
-                 QString::fromUtf8(label));
+                 ztr("Pages", label));
     };
     return QStringLiteral("<nav><ul>%1%2%3%4</ul></nav>")
-        .arg(item("/", "Tables en direct", "tables"), item("/matches", "Matchs", "matches"),
-             item("/joueurs", "Joueurs", "joueurs"), item("/competitions", "Compétitions", "competitions"));
+        .arg(item("/", QT_TRANSLATE_NOOP("Pages", "Tables en direct"), "tables"),
+             item("/matches", QT_TRANSLATE_NOOP("Pages", "Matchs"), "matches"),
+             item("/joueurs", QT_TRANSLATE_NOOP("Pages", "Joueurs"), "joueurs"),
+             item("/competitions", QT_TRANSLATE_NOOP("Pages", "Compétitions"), "competitions"));
+}
+
+// The texts club.js writes on the live cards, in the page's language: a JSON block the
+// script reads (it holds no text of its own).
+QString scriptTexts()
+{
+    const Language l = currentLanguage();
+    const QJsonObject texts{
+        {QStringLiteral("virgule"), decimalPoint(l)},
+        {QStringLiteral("joueur"), ztr("club.js", "Joueur")},
+        {QStringLiteral("moyenne"), ztr("club.js", "Moyenne")},
+        {QStringLiteral("meilleureSerie"), ztr("club.js", "Meilleure série")},
+        {QStringLiteral("derniereSerie"), ztr("club.js", "Dernière série")},
+        {QStringLiteral("temps"), ztr("club.js", "Temps")},
+        {QStringLiteral("distance"), ztr("club.js", "Distance")},
+        {QStringLiteral("reste"), ztr("club.js", "Reste")},
+        {QStringLiteral("auJeu"), ztr("club.js", "au jeu")},
+        {QStringLiteral("reprises"), ztr("club.js", "Reprises")},
+        {QStringLiteral("serieEnCours"), ztr("club.js", "Série en cours")},
+        {QStringLiteral("moyenneGenerale"), ztr("club.js", "Moyenne générale")},
+        {QStringLiteral("tempsSerie"), ztr("club.js", "Temps de la série")},
+        {QStringLiteral("tempsCoup"), ztr("club.js", "Temps de coup")},
+        {QStringLiteral("prolongations"), ztr("club.js", "Prolongations")},
+        {QStringLiteral("discipline"), ztr("club.js", "Discipline")},
+        {QStringLiteral("limiteReprises"), ztr("club.js", "Limite de reprises")},
+        {QStringLiteral("pointsDeMatch"), ztr("club.js", "points de match")},
+        {QStringLiteral("egalisation"), ztr("club.js", "Reprise d'égalisation")},
+        {QStringLiteral("rep"), ztr("club.js", "Rep.")},
+        {QStringLiteral("enDirect"), ztr("club.js", "en direct")},
+        {QStringLiteral("horsLigne"), ztr("club.js", "hors ligne")},
+        {QStringLiteral("pleinEcran"), ztr("club.js", "plein écran")},
+        {QStringLiteral("connecte"), ztr("club.js", "Direct connecté")},
+        {QStringLiteral("interrompu"), ztr("club.js", "Direct interrompu, nouvelle tentative…")},
+    };
+    // In a <script> block: no "</" may end it early, no "%" is read by arg().
+    return QString::fromUtf8(QJsonDocument(texts).toJson(QJsonDocument::Compact))
+        .replace(QLatin1String("</"), QLatin1String("<\\/"))
+        .replace(u'%', QLatin1String("\\u0025"));
+}
+
+// The language menu at the foot of a page: each language in its own name, the current one
+// marked; a link keeps the choice in a cookie and comes back to this page.
+QString languageMenu()
+{
+    if (!ClubLanguage::menuOffered())
+        return QString();
+    const QString back = QString::fromLatin1(QUrl::toPercentEncoding(ClubLanguage::returnPath()))
+                             .replace(u'%', QLatin1String("&#37;"));
+    QString items;
+    for (Language l : allLanguages) {
+        const QString code = languageCode(l);
+        items += QStringLiteral("<li><a href=\"/langue/") + code + QStringLiteral("?retour=") + back
+            + QStringLiteral("\" lang=\"") + code + QStringLiteral("\" hreflang=\"") + code + QStringLiteral("\"")
+            + (l == currentLanguage() ? QStringLiteral(" aria-current=\"true\"") : QString()) + u'>'
+            + languageName(l) + QStringLiteral("</a></li>");
+    }
+    return QStringLiteral("\n<footer class=\"langues\"><nav aria-label=\"") + ztr("Pages", "Langue")
+        + QStringLiteral("\"><ul>") + items + QStringLiteral("</ul></nav></footer>");
 }
 
 QByteArray document(const QString &title, const QString &bodyClass, const QString &body,
                     bool live, const QString &extraBodyAttributes = QString())
 {
+    // The screens of a hall (a table's TV page, the overlay, a competition's TV page) and
+    // the print page have no menu.
+    static const QStringList bare{QStringLiteral("tv"), QStringLiteral("overlay"), QStringLiteral("ecran"),
+                                  QStringLiteral("impression")};
+    const QString foot = bare.contains(bodyClass) ? QString() : languageMenu();
     QString html = QStringLiteral(
-        "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\">\n"
+        "<!DOCTYPE html>\n<html lang=\"%6\">\n<head>\n<meta charset=\"utf-8\">\n"
         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
         "<title>%1</title>\n<link rel=\"icon\" href=\"/assets/favicon.svg\" type=\"image/svg+xml\">\n"
         "<link rel=\"stylesheet\" href=\"/assets/club.css\">\n%2</head>\n"
         "<body class=\"%3\"%4>\n%5\n</body>\n</html>\n")
         .arg(Pages::escape(title),
-             live ? QStringLiteral("<script src=\"/assets/club.js\" defer></script>\n") : QString(),
-             bodyClass, extraBodyAttributes, body);
+             live ? QStringLiteral("<script type=\"application/json\" id=\"textes\">") + scriptTexts()
+                        + QStringLiteral("</script>\n<script src=\"/assets/club.js\" defer></script>\n")
+                  : QString(),
+             bodyClass, extraBodyAttributes, body + foot, languageCode(currentLanguage()));
     return html.toUtf8();
 }
 
@@ -45,13 +115,19 @@ QString link(const QString &prefix, const QString &name)
     return prefix + QString::fromLatin1(QUrl::toPercentEncoding(name)).replace(u'%', QLatin1String("&#37;"));
 }
 
-// Every date of the pages has one form, "05/03/2016 14:05"; the JSON keeps ISO 8601.
+// Every date of the pages has one form, the language's short numeric date and the time:
+// "05/03/2016 14:05" in French, "05-03-2016 14:05" in Dutch, "05.03.2016 14:05" in German;
+// the JSON keeps ISO 8601.
 QString dateText(const QString &iso)
 {
     // "2016-03-05T14:05" -> "05/03/2016 14:05"
     if (iso.size() < 16)
         return iso;
-    return QStringLiteral("%1/%2/%3 %4").arg(iso.mid(8, 2), iso.mid(5, 2), iso.left(4), iso.mid(11, 5));
+    return dateFormat(currentLanguage())
+               .replace(QLatin1String("dd"), iso.mid(8, 2))
+               .replace(QLatin1String("MM"), iso.mid(5, 2))
+               .replace(QLatin1String("yyyy"), iso.left(4))
+        + u' ' + iso.mid(11, 5);
 }
 
 // When the sheet was played; the header's text as it stands when its date was unreadable.
@@ -66,14 +142,14 @@ QString receivedText(const QString &isoUtc)
     const QDateTime t = QDateTime::fromString(isoUtc, Qt::ISODateWithMs);
     if (!t.isValid())
         return isoUtc;
-    return t.toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+    return t.toLocalTime().toString(dateFormat(currentLanguage()) + QStringLiteral(" HH:mm"));
 }
 
 // A value of the chart's scale (0.5, 1, 2.5, 5 ... and their quarters) with two decimals:
 // "0,12" for 0.125.
 QString tickText(double value)
 {
-    const QString text = averageText(qRound64(value * 1000.0), 1000);
+    const QString text = averageText(qRound64(value * 1000.0), 1000, decimalPoint(currentLanguage()));
     return text.left(text.size() - 1);
 }
 
@@ -87,6 +163,11 @@ QByteArray Pages::page(const QString &title, const QString &bodyClass, const QSt
 QString Pages::menu(const QString &current)
 {
     return nav(current);
+}
+
+QString Pages::average(qint64 points, qint64 innings)
+{
+    return averageText(points, innings, decimalPoint(currentLanguage()));
 }
 
 QString Pages::escape(const QString &text)
@@ -111,18 +192,18 @@ QString Pages::escape(const QString &text)
 
 QByteArray Pages::dashboard()
 {
-    const QString body = QStringLiteral(
+    const QString body = ztr("Pages", 
         "<header><h1>Tables en direct</h1>%1</header>\n"
         "<main>\n<p class=\"etat-direct\" data-etat>Connexion au direct…</p>\n"
         "<div id=\"tables\" class=\"tables\" data-live=\"all\">\n"
         "<p class=\"vide\">Aucune table ne diffuse pour le moment.</p>\n</div>\n</main>")
                              .arg(nav(QStringLiteral("tables")));
-    return document(QStringLiteral("Tables en direct — club"), QStringLiteral("dash"), body, true);
+    return document(ztr("Pages", "Tables en direct — club"), QStringLiteral("dash"), body, true);
 }
 
 QByteArray Pages::tablePage(const QString &table)
 {
-    const QString body = QStringLiteral(
+    const QString body = ztr("Pages", 
         "<main id=\"tables\" class=\"tables\" data-live=\"one\" data-table=\"%1\">\n"
         "<p class=\"vide\">%2 : en attente de la table…</p>\n</main>\n"
         "<p class=\"etat-direct\" data-etat>Connexion au direct…</p>")
@@ -143,7 +224,7 @@ QByteArray Pages::matchesPage(const QList<StoredSheet> &sheets, const QString &p
 {
     QString rows;
     for (const StoredSheet &s : sheets) {
-        rows += QStringLiteral(
+        rows += ztr("Pages", 
             "<tr><td data-label=\"Date\"><a href=\"/matches/%1\">%2</a></td><td data-label=\"Table\">%3</td>"
             "<td data-label=\"Joueur 1\"><a href=\"%4\">%5</a></td><td class=\"n\" data-label=\"Points\">%6</td>"
             "<td class=\"n\" data-label=\"Points\">%7</td>"
@@ -161,24 +242,24 @@ QByteArray Pages::matchesPage(const QList<StoredSheet> &sheets, const QString &p
     if (!error.isEmpty())
         list = QStringLiteral("<p class=\"erreur\" role=\"alert\">%1</p>").arg(escape(error));
     else if (sheets.isEmpty())
-        list = QStringLiteral("<p class=\"vide\">Aucune feuille ne correspond.</p>");
+        list = ztr("Pages", "<p class=\"vide\">Aucune feuille ne correspond.</p>");
     else
-        list = QStringLiteral(
+        list = ztr("Pages", 
             "<p>%1 feuille(s)%2.</p>\n<div class=\"defile\"><table class=\"liste cartes matchs\">\n"
             "<thead><tr><th scope=\"col\">Date</th><th scope=\"col\">Table</th>"
             "<th scope=\"col\">Joueur 1</th><th scope=\"col\" class=\"n\">Points</th><th scope=\"col\" class=\"n\">Points</th>"
             "<th scope=\"col\">Joueur 2</th><th scope=\"col\" class=\"n\">Reprises</th></tr></thead>\n"
             "<tbody>\n%3</tbody></table></div>")
                    .arg(sheets.size())
-                   .arg(sheets.size() >= 500 ? QStringLiteral(" (les plus récentes)") : QString(), rows);
-    const QString body = QStringLiteral(
+                   .arg(sheets.size() >= 500 ? ztr("Pages", " (les plus récentes)") : QString(), rows);
+    const QString body = ztr("Pages", 
         "<header><h1>Matchs enregistrés</h1>%1</header>\n<main>\n"
         "<form method=\"get\" action=\"/matches\" class=\"recherche\">\n"
         "<label>Joueur <input type=\"search\" name=\"joueur\" value=\"%2\"></label>\n"
         "<label>Date <input type=\"date\" name=\"date\" value=\"%3\"></label>\n"
         "<button type=\"submit\">Rechercher</button>\n</form>\n%4\n</main>")
                              .arg(nav(QStringLiteral("matches")), escape(player), escape(date), list);
-    return document(QStringLiteral("Matchs enregistrés — club"), QStringLiteral("page"), body, false);
+    return document(ztr("Pages", "Matchs enregistrés — club"), QStringLiteral("page"), body, false);
 }
 
 QByteArray Pages::sheetPage(const StoredSheet &s)
@@ -200,7 +281,7 @@ QByteArray Pages::sheetPage(const StoredSheet &s)
                     .arg(r.pts[1] ? QString::number(run2) : QString());
     }
     const QString title = QStringLiteral("%1 – %2").arg(s.name1, s.name2);
-    const QString body = QStringLiteral(
+    const QString body = ztr("Pages", 
         "<header><h1>%1</h1>%2</header>\n<main>\n"
         "<p>Joué le %3%4 ; reçu le %5.</p>\n"
         "<div class=\"defile\"><table class=\"liste feuille\">\n<thead><tr><th scope=\"col\" rowspan=\"2\">Reprise</th>"
@@ -218,14 +299,14 @@ QByteArray Pages::sheetPage(const StoredSheet &s)
                              .arg(escape(title), nav(QString()),
                                   escape(playedText(s)),
                                   s.table.isEmpty() ? QString()
-                                                    : QStringLiteral(" sur %1").arg(escape(s.table)),
+                                                    : ztr("Pages", " sur %1").arg(escape(s.table)),
                                   escape(receivedText(s.receivedAt)),
                                   link(QStringLiteral("/joueurs/"), s.name1), escape(s.name1),
                                   link(QStringLiteral("/joueurs/"), s.name2), escape(s.name2))
                              .arg(rows)
                              .arg(s.total1)
                              .arg(s.total2)
-                             .arg(averageText(s.total1, s.innings1), averageText(s.total2, s.innings2))
+                             .arg(Pages::average(s.total1, s.innings1), Pages::average(s.total2, s.innings2))
                              .arg(s.best1)
                              .arg(s.best2);
     return document(title, QStringLiteral("page"), body, false);
@@ -235,15 +316,15 @@ QByteArray Pages::playersPage(const QList<PlayerSummary> &players)
 {
     QString items;
     for (const PlayerSummary &p : players)
-        items += QStringLiteral("<li><a href=\"%1\">%2</a> <span class=\"discret\">(%3 match%4)</span></li>\n")
+        items += ztr("Pages", "<li><a href=\"%1\">%2</a> <span class=\"discret\">(%3 match%4)</span></li>\n")
                      .arg(link(QStringLiteral("/joueurs/"), p.name), escape(p.name))
                      .arg(p.matches)
-                     .arg(p.matches > 1 ? QStringLiteral("s") : QString());
-    const QString body = QStringLiteral("<header><h1>Joueurs</h1>%1</header>\n<main>\n%2\n</main>")
+                     .arg(p.matches > 1 ? ztr("Pages", "s", "pluriel de « match »") : QString());
+    const QString body = ztr("Pages", "<header><h1>Joueurs</h1>%1</header>\n<main>\n%2\n</main>")
                              .arg(nav(QStringLiteral("joueurs")),
-                                  items.isEmpty() ? QStringLiteral("<p class=\"vide\">Aucun match enregistré.</p>")
+                                  items.isEmpty() ? ztr("Pages", "<p class=\"vide\">Aucun match enregistré.</p>")
                                                   : QStringLiteral("<ul class=\"joueurs\">\n%1</ul>").arg(items));
-    return document(QStringLiteral("Joueurs — club"), QStringLiteral("page"), body, false);
+    return document(ztr("Pages", "Joueurs — club"), QStringLiteral("page"), body, false);
 }
 
 QString Pages::averageChart(const PlayerRecord &r)
@@ -264,7 +345,7 @@ QString Pages::averageChart(const PlayerRecord &r)
     const double plotW = w - left - right, plotH = h - top - bottom;
     auto x = [&](int i) { return left + (n == 1 ? plotW / 2 : plotW * i / (n - 1)); };
     auto y = [&](double v) { return top + plotH * (1.0 - v / top_); };
-    QString svg = QStringLiteral(
+    QString svg = ztr("Pages", 
         "<svg class=\"graphe\" viewBox=\"0 0 %1 %2\" role=\"img\" aria-labelledby=\"graphe-titre\" "
         "xmlns=\"http://www.w3.org/2000/svg\">\n<title id=\"graphe-titre\">Moyenne par match de %3</title>\n")
                       .arg(w).arg(h).arg(escape(r.name));
@@ -284,7 +365,7 @@ QString Pages::averageChart(const PlayerRecord &r)
         const PlayerMatch &m = r.matches[i];
         svg += QStringLiteral("<circle class=\"point\" cx=\"%1\" cy=\"%2\" r=\"4\"><title>%3 : %4</title></circle>\n")
                    .arg(x(i), 0, 'f', 1).arg(y(m.average()), 0, 'f', 1)
-                   .arg(escape(playedText(m.sheet)), averageText(m.points, m.innings));
+                   .arg(escape(playedText(m.sheet)), Pages::average(m.points, m.innings));
     }
     // The first and last dates under the axis.
     if (n > 0) {
@@ -305,7 +386,7 @@ QByteArray Pages::playerPage(const PlayerRecord &r)
     QString rows;
     for (int i = int(r.matches.size()) - 1; i >= 0; --i) {
         const PlayerMatch &m = r.matches[i];
-        rows += QStringLiteral(
+        rows += ztr("Pages", 
             "<tr><td data-label=\"Date\"><a href=\"/matches/%1\">%2</a></td>"
             "<td data-label=\"Adversaire\"><a href=\"%3\">%4</a></td>"
             "<td class=\"n\" data-label=\"Score\">%5</td><td class=\"n\" data-label=\"Reprises\">%6</td>"
@@ -316,11 +397,11 @@ QByteArray Pages::playerPage(const PlayerRecord &r)
                          escape(m.opponent))
                     .arg(QStringLiteral("%1 – %2").arg(m.points).arg(m.opponentPoints))
                     .arg(m.innings)
-                    .arg(averageText(m.points, m.innings))
+                    .arg(Pages::average(m.points, m.innings))
                     .arg(m.best)
                     .arg(m.matchPoints);
     }
-    const QString body = QStringLiteral(
+    const QString body = ztr("Pages", 
         "<header><h1>%1</h1>%2</header>\n<main>\n"
         "<dl class=\"bilan\">\n"
         "<div><dt>Matchs</dt><dd data-stat=\"matchs\">%3</dd></div>\n"
@@ -343,19 +424,19 @@ QByteArray Pages::playerPage(const PlayerRecord &r)
                              .arg(r.matches.size())
                              .arg(r.points)
                              .arg(r.innings)
-                             .arg(averageText(r.points, r.innings))
+                             .arg(Pages::average(r.points, r.innings))
                              .arg(r.best)
                              .arg(r.matchPoints)
                              .arg(r.wins)
                              .arg(r.draws)
                              .arg(r.losses)
                              .arg(averageChart(r), rows);
-    return document(r.name + QStringLiteral(" — joueur"), QStringLiteral("page"), body, false);
+    return document(r.name + ztr("Pages", " — joueur"), QStringLiteral("page"), body, false);
 }
 
 QByteArray Pages::errorPage(int status, const QString &message)
 {
-    const QString body = QStringLiteral("<header><h1>%1</h1>%2</header>\n<main>\n"
+    const QString body = ztr("Pages", "<header><h1>%1</h1>%2</header>\n<main>\n"
                                         "<p role=\"alert\">%3 (erreur %4).</p>\n"
                                         "<p><a href=\"/\">Retour aux tables en direct</a></p>\n</main>")
                              .arg(escape(message), nav(QString()), escape(message))

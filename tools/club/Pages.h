@@ -1,6 +1,7 @@
 #pragma once
 // The pages of the club server, built as plain semantic HTML on the server; the one script
-// (assets/club.js) fills the live parts. Every text is French.
+// (assets/club.js) fills the live parts. Every text is in the language of the request
+// being answered (ClubLanguage.h), French by default.
 #include "ClubStore.h"
 #include "LiveHub.h"
 
@@ -9,6 +10,8 @@
 
 namespace Pages {
 QString escape(const QString &text);
+// An average in the language of the answer: "4,038", in English "4.038".
+QString average(qint64 points, qint64 innings);
 // A whole page (the club's head, style and, when `live`, the script) around `body`.
 QByteArray page(const QString &title, const QString &bodyClass, const QString &body, bool live);
 // The site's menu, `current` marked ("tables", "matches", "joueurs", "competitions").

@@ -1,4 +1,5 @@
 #include "PlayerImport.h"
+#include "Translation.h"
 
 #include "Ansi.h"
 #include "MatchRules.h"
@@ -78,12 +79,12 @@ QString parse(const QByteArray &bytes, QList<comp::Player> *players)
     while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
         lines.removeLast();
     if (lines.isEmpty())
-        return QStringLiteral("Le fichier est vide.");
+        return ztr("PlayerImport", "Le fichier est vide.");
     const QString head = lines.first();
     const QChar sep = head.count(u';') >= head.count(u',') && head.contains(u';') ? QChar(u';') : QChar(u',');
     QStringList cols;
     if (!split(head, sep, &cols))
-        return QStringLiteral("Ligne 1 : guillemet non refermé.");
+        return ztr("PlayerImport", "Ligne 1 : guillemet non refermé.");
     int nom = -1, prenom = -1, licence = -1, club = -1;
     QList<QPair<int, QString>> averages;   // column -> discipline
     const QStringList disciplines = MatchSettings::disciplines();
@@ -106,35 +107,35 @@ QString parse(const QByteArray &bytes, QList<comp::Player> *players)
             if (found.isEmpty() || found == MatchSettings::personnalise()) {
                 QStringList known = disciplines;
                 known.removeAll(MatchSettings::personnalise());
-                return QStringLiteral("Ligne 1 : colonne « %1 » : discipline inconnue (connues : %2).")
+                return ztr("PlayerImport", "Ligne 1 : colonne « %1 » : discipline inconnue (connues : %2).")
                     .arg(cols[i], known.join(QStringLiteral(", ")));
             }
             averages.append({i, found});
         }
     }
     if (nom < 0)
-        return QStringLiteral("Ligne 1 : la première ligne doit nommer les colonnes, dont « Nom » "
+        return ztr("PlayerImport", "Ligne 1 : la première ligne doit nommer les colonnes, dont « Nom » "
                               "(par ex. Nom;Prénom;Licence;Club;Moyenne Libre).");
     QStringList faults;
     for (int n = 1; n < lines.size(); ++n) {
         const QString &line = lines[n];
         if (line.trimmed().isEmpty())
             continue;
-        const QString where = QStringLiteral("Ligne %1 : ").arg(n + 1);
+        const QString where = ztr("PlayerImport", "Ligne %1 : ").arg(n + 1);
         QStringList f;
         if (!split(line, sep, &f)) {
-            faults << where + QStringLiteral("guillemet non refermé.");
+            faults << where + ztr("PlayerImport", "guillemet non refermé.");
             continue;
         }
         if (f.size() > cols.size()) {
-            faults << where + QStringLiteral("%1 champs pour %2 colonnes (séparateur « %3 » dans un champ sans guillemets ?).")
+            faults << where + ztr("PlayerImport", "%1 champs pour %2 colonnes (séparateur « %3 » dans un champ sans guillemets ?).")
                                   .arg(f.size()).arg(cols.size()).arg(sep);
             continue;
         }
         comp::Player p;
         const QString name = f.value(nom);
         if (name.isEmpty()) {
-            faults << where + QStringLiteral("le nom est vide.");
+            faults << where + ztr("PlayerImport", "le nom est vide.");
             continue;
         }
         if (prenom >= 0) {
@@ -148,7 +149,7 @@ QString parse(const QByteArray &bytes, QList<comp::Player> *players)
         p.licence = licence >= 0 ? f.value(licence) : QString();
         p.club = club >= 0 ? f.value(club) : QString();
         if (p.lastName.size() > 100 || p.firstName.size() > 100 || p.licence.size() > 30 || p.club.size() > 100) {
-            faults << where + QStringLiteral("un champ est trop long (nom, prénom et club : 100 caractères, licence : 30).");
+            faults << where + ztr("PlayerImport", "un champ est trop long (nom, prénom et club : 100 caractères, licence : 30).");
             continue;
         }
         bool bad = false;
@@ -158,7 +159,7 @@ QString parse(const QByteArray &bytes, QList<comp::Player> *players)
                 continue;
             qint32 t = 0;
             if (!comp::parseAverage(v, &t) || t > comp::maxReference) {
-                faults << where + QStringLiteral("moyenne en %1 « %2 » illisible (attendu par ex. 2,345 ou 2.345).")
+                faults << where + ztr("PlayerImport", "moyenne en %1 « %2 » illisible (attendu par ex. 2,345 ou 2.345).")
                                       .arg(discipline, v);
                 bad = true;
                 break;
@@ -171,13 +172,13 @@ QString parse(const QByteArray &bytes, QList<comp::Player> *players)
     if (!faults.isEmpty()) {
         players->clear();
         const int shown = std::min<int>(int(faults.size()), 20);
-        QString report = QStringLiteral("Rien n'a été importé. ") + faults.mid(0, shown).join(u' ');
+        QString report = ztr("PlayerImport", "Rien n'a été importé. ") + faults.mid(0, shown).join(u' ');
         if (faults.size() > shown)
-            report += QStringLiteral(" … et %1 autres lignes fautives.").arg(faults.size() - shown);
+            report += ztr("PlayerImport", " … et %1 autres lignes fautives.").arg(faults.size() - shown);
         return report;
     }
     if (players->isEmpty())
-        return QStringLiteral("Aucun joueur dans le fichier.");
+        return ztr("PlayerImport", "Aucun joueur dans le fichier.");
     return QString();
 }
 

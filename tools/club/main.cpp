@@ -8,6 +8,8 @@
 #include "Import.h"
 #include "StopSignals.h"
 #include "LogText.h"
+#include "Translation.h"
+#include "ClubLanguage.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -15,12 +17,33 @@
 #include <QFile>
 
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 #include <cstdio>
 #include <termios.h>
 #include <unistd.h>
 
 namespace {
+// --langue, read before anything is said so that every message follows it: the language,
+// or an error text for a value that is none of ours.
+QString chooseLanguage(const QStringList &arguments, std::optional<Language> *chosen)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &a = arguments[i];
+        QString value;
+        if (a == QLatin1String("--langue") && i + 1 < arguments.size())
+            value = arguments[i + 1];
+        else if (a.startsWith(QLatin1String("--langue=")))
+            value = a.mid(9);
+        else
+            continue;
+        *chosen = languageFromCode(value);
+        if (!*chosen || value.size() != 2)
+            return ztr("main", "langue inconnue : %1 (fr, nl, de ou en)").arg(value);
+    }
+    return QString();
+}
+
 int fail(const QString &message)
 {
     std::fprintf(stderr, "zelvano-club : %s\n", logLine(message).toUtf8().constData());
@@ -57,22 +80,22 @@ QByteArray readPassword(const char *prompt, bool terminal, bool *ok)
 int setOrganiser(const QString &db, const QString &name)
 {
     if (name.trimmed() != name || name.isEmpty() || name.size() > 100)
-        return fail(QStringLiteral("nom d'organisateur incorrect : 1 à 100 caractères, sans espace au début ni à la fin"));
+        return fail(ztr("main", "nom d'organisateur incorrect : 1 à 100 caractères, sans espace au début ni à la fin"));
     for (QChar c : name)
         if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return fail(QStringLiteral("nom d'organisateur incorrect : caractère de contrôle"));
+            return fail(ztr("main", "nom d'organisateur incorrect : caractère de contrôle"));
     if (!Auth::init())
-        return fail(QStringLiteral("libsodium ne démarre pas (source d'aléa indisponible)"));
+        return fail(ztr("main", "libsodium ne démarre pas (source d'aléa indisponible)"));
     const bool terminal = isatty(STDIN_FILENO);
     bool ok = false;
-    const QByteArray password = readPassword("Mot de passe : ", terminal, &ok);
+    const QByteArray password = readPassword(ztr("main", "Mot de passe : ").toUtf8().constData(), terminal, &ok);
     if (!ok)
-        return fail(QStringLiteral("aucun mot de passe lu sur l'entrée standard"));
+        return fail(ztr("main", "aucun mot de passe lu sur l'entrée standard"));
     const QString problem = Auth::passwordProblem(password);
     if (!problem.isEmpty())
         return fail(problem);
-    if (terminal && readPassword("Encore une fois : ", true, &ok) != password)
-        return fail(QStringLiteral("les deux mots de passe diffèrent : rien n'est changé"));
+    if (terminal && readPassword(ztr("main", "Encore une fois : ").toUtf8().constData(), true, &ok) != password)
+        return fail(ztr("main", "les deux mots de passe diffèrent : rien n'est changé"));
     QString error;
     const QString hash = Auth::hashPassword(password, &error);
     if (hash.isEmpty())
@@ -89,8 +112,8 @@ int setOrganiser(const QString &db, const QString &name)
     comps.audit(name, QStringLiteral("console"),
                 created ? QStringLiteral("organisateur créé") : QStringLiteral("mot de passe changé"), QString());
     std::fprintf(stdout, "%s\n",
-                 (created ? QStringLiteral("organisateur « %1 » créé dans %2")
-                          : QStringLiteral("mot de passe de l'organisateur « %1 » changé dans %2 "
+                 (created ? ztr("main", "organisateur « %1 » créé dans %2")
+                          : ztr("main", "mot de passe de l'organisateur « %1 » changé dans %2 "
                                            "(ses sessions ouvertes sont fermées)"))
                      .arg(name, store.describe())
                      .toUtf8()
@@ -112,69 +135,84 @@ int main(int argc, char **argv)
         setrlimit(RLIMIT_NOFILE, &files);
     }
 
+    ClubLanguage::use();
+    std::optional<Language> language;
+    const QString languageError = chooseLanguage(app.arguments(), &language);
+    if (language)
+        setProcessLanguage(*language);
+
     QCommandLineParser cli;
-    cli.setApplicationDescription(QStringLiteral(
+    cli.setApplicationDescription(ztr("main", 
         "Serveur du club : feuilles reçues sur le port des feuilles, tables en direct et "
         "historique des joueurs dans le navigateur."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Affiche cette aide."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, ztr("main", "Affiche cette aide."));
     cli.addOption(help);
-    const QCommandLineOption listen(QStringLiteral("listen"), QStringLiteral("Adresse d'écoute (0.0.0.0 par défaut)."),
-                                    QStringLiteral("adresse"), QStringLiteral("0.0.0.0"));
-    const QCommandLineOption httpPort(QStringLiteral("http-port"), QStringLiteral("Port des pages et du direct (8080)."),
+    const QCommandLineOption listen(QStringLiteral("listen"), ztr("main", "Adresse d'écoute (0.0.0.0 par défaut)."),
+                                    ztr("main", "adresse", "nom de valeur d'une option"), QStringLiteral("0.0.0.0"));
+    const QCommandLineOption httpPort(QStringLiteral("http-port"), ztr("main", "Port des pages et du direct (8080)."),
                                       QStringLiteral("port"), QStringLiteral("8080"));
-    const QCommandLineOption framePort(QStringLiteral("frame-port"), QStringLiteral("Port des feuilles envoyées (50000)."),
+    const QCommandLineOption framePort(QStringLiteral("frame-port"), ztr("main", "Port des feuilles envoyées (50000)."),
                                        QStringLiteral("port"), QStringLiteral("50000"));
     const QCommandLineOption db(QStringLiteral("db"),
-                                QStringLiteral("Base : un fichier SQLite, ou postgresql://utilisateur:motdepasse@hôte[:port]/base "
+                                ztr("main", "Base : un fichier SQLite, ou postgresql://utilisateur:motdepasse@hôte[:port]/base "
                                                "(zelvano-club.sqlite dans le dossier de données par défaut)."),
-                                QStringLiteral("base"));
-    const QCommandLineOption dataDir(QStringLiteral("data-dir"), QStringLiteral("Dossier de la base SQLite (dossier courant par défaut)."),
-                                     QStringLiteral("dossier"));
+                                ztr("main", "base", "nom de valeur d'une option"));
+    const QCommandLineOption dataDir(QStringLiteral("data-dir"), ztr("main", "Dossier de la base SQLite (dossier courant par défaut)."),
+                                     ztr("main", "dossier", "nom de valeur d'une option"));
     const QCommandLineOption keyFile(QStringLiteral("key-file"),
-                                     QStringLiteral("Fichier de la clé du club demandée aux tableaux qui diffusent "
+                                     ztr("main", "Fichier de la clé du club demandée aux tableaux qui diffusent "
                                                     "(sans ce fichier, toute clé est acceptée)."),
-                                     QStringLiteral("fichier"));
+                                     ztr("main", "fichier", "nom de valeur d'une option"));
     const QCommandLineOption spoolDir(QStringLiteral("spool-dir"),
-                                      QStringLiteral("Dossier où chaque trame reçue attend d'être enregistrée dans la base "
+                                      ztr("main", "Dossier où chaque trame reçue attend d'être enregistrée dans la base "
                                                      "(par défaut : le fichier SQLite suivi de -spool ; avec PostgreSQL, "
                                                      "zelvano-club-spool dans le dossier de données)."),
-                                      QStringLiteral("dossier"));
+                                      ztr("main", "dossier", "nom de valeur d'une option"));
     const QCommandLineOption stopGrace(QStringLiteral("stop-grace-ms"),
-                                       QStringLiteral("À l'arrêt (SIGTERM, SIGINT), délai en ms laissé aux trames en cours "
+                                       ztr("main", "À l'arrêt (SIGTERM, SIGINT), délai en ms laissé aux trames en cours "
                                                       "pour être reçues et enregistrées (10000)."),
                                        QStringLiteral("ms"), QStringLiteral("10000"));
-    const QCommandLineOption quiet(QStringLiteral("quiet"), QStringLiteral("N'écrit que les erreurs."));
+    const QCommandLineOption quiet(QStringLiteral("quiet"), ztr("main", "N'écrit que les erreurs."));
     const QCommandLineOption import(QStringLiteral("import"),
-                                    QStringLiteral("Charge un fichier historique (FeuilleMatch.txt) dans la base, puis s'arrête."),
-                                    QStringLiteral("fichier"));
+                                    ztr("main", "Charge un fichier historique (FeuilleMatch.txt) dans la base, puis s'arrête."),
+                                    ztr("main", "fichier", "nom de valeur d'une option"));
     const QCommandLineOption organiser(QStringLiteral("organisateur"),
-                                       QStringLiteral("Crée l'organisateur NOM ou change son mot de passe (demandé deux fois "
+                                       ztr("main", "Crée l'organisateur NOM ou change son mot de passe (demandé deux fois "
                                                       "sans écho ; hors d'un terminal, lu sur la première ligne de l'entrée "
                                                       "standard), puis s'arrête."),
-                                       QStringLiteral("NOM"));
-    cli.addOptions({listen, httpPort, framePort, db, dataDir, keyFile, spoolDir, stopGrace, quiet, import, organiser});
+                                       ztr("main", "NOM", "nom de valeur d'une option"));
+    const QCommandLineOption langue(QStringLiteral("langue"),
+                                    ztr("main", "Langue des pages, des messages et de la console : fr (par défaut), "
+                                                "nl, de ou en. Sans elle, chaque page suit la langue du navigateur "
+                                                "ou le choix du visiteur."),
+                                    ztr("main", "code", "nom de valeur d'une option"));
+    cli.addOptions({listen, httpPort, framePort, db, dataDir, keyFile, spoolDir, stopGrace, quiet, import, organiser,
+                    langue});
     BoundOptions::add(cli);
     if (!cli.parse(app.arguments())) {
         // Qt's own texts are English.
         if (!cli.unknownOptionNames().isEmpty())
-            return fail(QStringLiteral("option inconnue : ")
+            return fail(ztr("main", "option inconnue : ")
                         + (cli.unknownOptionNames().first().size() > 1 ? QStringLiteral("--") : QStringLiteral("-"))
-                        + cli.unknownOptionNames().first() + QStringLiteral(" (--help pour la liste)"));
-        return fail(QStringLiteral("une option attend une valeur après elle (--help pour la liste)"));
+                        + cli.unknownOptionNames().first() + ztr("main", " (--help pour la liste)"));
+        return fail(ztr("main", "une option attend une valeur après elle (--help pour la liste)"));
     }
     if (cli.isSet(help)) {
         QString text = cli.helpText();
-        text.replace(QLatin1String("Usage:"), QLatin1String("Utilisation :"))
-            .replace(QLatin1String("Options:"), QLatin1String("Options :"));
+        text.replace(QLatin1String("Usage:"), ztr("main", "Utilisation :"))
+            .replace(QLatin1String("Options:"), ztr("main", "Options :"));
         std::fprintf(stdout, "%s", text.toUtf8().constData());
         return 0;
     }
+    if (!languageError.isEmpty())
+        return fail(languageError);
     if (!cli.positionalArguments().isEmpty())
-        return fail(QStringLiteral("argument inattendu : %1").arg(cli.positionalArguments().first()));
+        return fail(ztr("main", "argument inattendu : %1").arg(cli.positionalArguments().first()));
 
     ClubServer::Options o;
+    o.language = language;
     if (!o.address.setAddress(cli.value(listen)))
-        return fail(QStringLiteral("adresse d'écoute incorrecte : %1").arg(cli.value(listen)));
+        return fail(ztr("main", "adresse d'écoute incorrecte : %1").arg(cli.value(listen)));
     auto port = [&](const QCommandLineOption &opt, quint16 *out) {
         bool ok = false;
         const uint v = cli.value(opt).toUInt(&ok);
@@ -184,9 +222,9 @@ int main(int argc, char **argv)
         return true;
     };
     if (!port(httpPort, &o.httpPort))
-        return fail(QStringLiteral("port des pages incorrect : %1").arg(cli.value(httpPort)));
+        return fail(ztr("main", "port des pages incorrect : %1").arg(cli.value(httpPort)));
     if (!port(framePort, &o.framePort))
-        return fail(QStringLiteral("port des feuilles incorrect : %1").arg(cli.value(framePort)));
+        return fail(ztr("main", "port des feuilles incorrect : %1").arg(cli.value(framePort)));
     o.quiet = cli.isSet(quiet);
     const QString bounds = BoundOptions::read(cli, &o);
     if (!bounds.isEmpty())
@@ -196,7 +234,7 @@ int main(int argc, char **argv)
     } else {
         const QDir dir(cli.isSet(dataDir) ? cli.value(dataDir) : QDir::currentPath());
         if (!dir.exists())
-            return fail(QStringLiteral("le dossier de données %1 n'existe pas").arg(dir.path()));
+            return fail(ztr("main", "le dossier de données %1 n'existe pas").arg(dir.path()));
         o.db = dir.filePath(QStringLiteral("zelvano-club.sqlite"));
     }
     if (cli.isSet(spoolDir))
@@ -206,23 +244,23 @@ int main(int argc, char **argv)
     bool graceOk = false;
     const int graceMs = cli.value(stopGrace).toInt(&graceOk);
     if (!graceOk || graceMs < 0 || graceMs > 3600000)
-        return fail(QStringLiteral("délai d'arrêt incorrect : %1").arg(cli.value(stopGrace)));
+        return fail(ztr("main", "délai d'arrêt incorrect : %1").arg(cli.value(stopGrace)));
     if (cli.isSet(keyFile)) {
         QFile f(cli.value(keyFile));
         if (!f.open(QIODevice::ReadOnly))
-            return fail(QStringLiteral("impossible de lire le fichier de clé %1 : %2")
-                            .arg(cli.value(keyFile), f.exists() ? QStringLiteral("lecture refusée")
-                                                                : QStringLiteral("fichier absent")));
+            return fail(ztr("main", "impossible de lire le fichier de clé %1 : %2")
+                            .arg(cli.value(keyFile), f.exists() ? ztr("main", "lecture refusée")
+                                                                : ztr("main", "fichier absent")));
         // The key is the file's first line; what follows (a comment, a date) is not part of it.
         o.key = f.readLine(4096).trimmed();
         if (o.key.isEmpty())
-            return fail(QStringLiteral("la première ligne du fichier de clé %1 est vide").arg(cli.value(keyFile)));
+            return fail(ztr("main", "la première ligne du fichier de clé %1 est vide").arg(cli.value(keyFile)));
     }
 
     if (cli.isSet(organiser))
         return setOrganiser(o.db, cli.value(organiser));
     if (!Auth::init())
-        return fail(QStringLiteral("libsodium ne démarre pas (source d'aléa indisponible)"));
+        return fail(ztr("main", "libsodium ne démarre pas (source d'aléa indisponible)"));
 
     if (cli.isSet(import)) {
         ClubStore store;
@@ -234,13 +272,13 @@ int main(int argc, char **argv)
             return fail(r.error);
         std::fprintf(stdout, "%s\n",
                      // One pass of arg(): a file name or an error holding "%1" stays as it is.
-                     QStringLiteral("%1 : %2 feuilles lues, %3 enregistrées, %4 déjà connues%5%6")
+                     ztr("main", "%1 : %2 feuilles lues, %3 enregistrées, %4 déjà connues%5%6")
                          .arg(cli.value(import), QString::number(r.sheets), QString::number(r.stored),
                               QString::number(r.duplicates),
                               r.failed ? QStringLiteral(", ") + QString::number(r.failed)
-                                             + QStringLiteral(" en échec (") + r.error + u')'
+                                             + ztr("main", " en échec (") + r.error + u')'
                                        : QString(),
-                              r.skippedLines ? QStringLiteral(", %1 lignes illisibles ignorées").arg(r.skippedLines)
+                              r.skippedLines ? ztr("main", ", %1 lignes illisibles ignorées").arg(r.skippedLines)
                                              : QString())
                          .toUtf8()
                          .constData());
@@ -265,12 +303,12 @@ int main(int argc, char **argv)
         server.stopFrames(graceMs);
         // Said once the port is closed.
         if (!stopping)
-            say(QStringLiteral("arrêt demandé : plus de nouvelle feuille, celles en cours de réception "
+            say(ztr("main", "arrêt demandé : plus de nouvelle feuille, celles en cours de réception "
                                "sont enregistrées avant l'arrêt"));
         stopping = true;
     });
     QObject::connect(&server, &ClubServer::framesStopped, &app, [&] {
-        say(QStringLiteral("arrêté"));
+        say(ztr("main", "arrêté"));
         QCoreApplication::quit();
     });
     const QString e = server.start();

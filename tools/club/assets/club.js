@@ -3,10 +3,15 @@
 // each table it forgets ("removed"). While the page's own connection is down, every card
 // says "hors ligne": nothing on it is known to be current.
 // Pages: the dashboard (data-live="all"), the TV page ("one") and the overlay ("strip").
+// Every text the script writes comes from the page, in the page's language (the JSON block
+// "textes", with the decimal separator): the script holds no text of its own.
 "use strict";
 (function () {
   const root = document.getElementById("tables");
   if (!root) return;
+  let T = {};
+  try { T = JSON.parse(document.getElementById("textes").textContent) || {}; } catch (e) { T = {}; }
+  function tx(key) { return typeof T[key] === "string" ? T[key] : key; }
   const mode = root.dataset.live;
   const only = root.dataset.table || "";
   // A competition's pages show its own tables only (a JSON list of names).
@@ -22,7 +27,7 @@
 
   function num(v) { return typeof v === "number" && isFinite(v) ? v : null; }
   function int(v) { const n = num(v); return n === null ? "–" : String(Math.round(n)); }
-  function avg(v) { const n = num(v); return n === null ? "–" : n.toFixed(3).replace(".", ","); }
+  function avg(v) { const n = num(v); return n === null ? "–" : n.toFixed(3).replace(".", tx("virgule")); }
   function pair(a, i) { return Array.isArray(a) ? a[i] : null; }
   function clock(ms) {
     const n = num(ms);
@@ -48,44 +53,44 @@
   function player(s, i) {
     const turn = s.turn === i + 1;
     const sec = el("section", "joueur j" + (i + 1) + (turn ? " au-jeu" : ""));
-    sec.setAttribute("aria-label", "Joueur " + (i + 1));
+    sec.setAttribute("aria-label", tx("joueur") + " " + (i + 1));
     sec.append(el("h3", "nom", String(pair(s.names, i) ?? "")));
     const total = el("p", "total", int(pair(s.totals, i)));
     total.dataset.field = "total" + (i + 1);
     sec.append(total);
     const dl = el("dl", "stats");
-    stat(dl, "Moyenne", avg(pair(s.averages, i)), "moyenne" + (i + 1));
-    stat(dl, "Meilleure série", int(pair(s.best, i)));
-    stat(dl, "Dernière série", int(pair(s.last, i)));
+    stat(dl, tx("moyenne"), avg(pair(s.averages, i)), "moyenne" + (i + 1));
+    stat(dl, tx("meilleureSerie"), int(pair(s.best, i)));
+    stat(dl, tx("derniereSerie"), int(pair(s.last, i)));
     const chrono = clock(pair(s.chronoMs, i));
-    if (chrono) stat(dl, "Temps", chrono);
+    if (chrono) stat(dl, tx("temps"), chrono);
     const m = s.match && s.match.active ? s.match : null;
-    if (m && Array.isArray(m.distances)) stat(dl, "Distance", int(pair(m.distances, i)));
-    if (m && Array.isArray(m.remaining)) stat(dl, "Reste", int(pair(m.remaining, i)));
+    if (m && Array.isArray(m.distances)) stat(dl, tx("distance"), int(pair(m.distances, i)));
+    if (m && Array.isArray(m.remaining)) stat(dl, tx("reste"), int(pair(m.remaining, i)));
     sec.append(dl);
-    if (turn) sec.append(el("p", "trait", "au jeu"));
+    if (turn) sec.append(el("p", "trait", tx("auJeu")));
     return sec;
   }
 
   function centre(s) {
     const c = el("section", "centre");
-    c.setAttribute("aria-label", "Reprises");
+    c.setAttribute("aria-label", tx("reprises"));
     const dl = el("dl", "stats");
-    stat(dl, "Reprises", int(s.innings), "reprises");
-    stat(dl, "Série en cours", s.run === null || s.run === undefined ? "--" : int(s.run), "serie");
-    if (num(s.generalAverage) !== null) stat(dl, "Moyenne générale", avg(s.generalAverage));
-    if (num(s.lapMs) !== null) stat(dl, "Temps de la série", clock(s.lapMs));
+    stat(dl, tx("reprises"), int(s.innings), "reprises");
+    stat(dl, tx("serieEnCours"), s.run === null || s.run === undefined ? "--" : int(s.run), "serie");
+    if (num(s.generalAverage) !== null) stat(dl, tx("moyenneGenerale"), avg(s.generalAverage));
+    if (num(s.lapMs) !== null) stat(dl, tx("tempsSerie"), clock(s.lapMs));
     const sc = s.shotClock;
     if (sc && typeof sc === "object" && num(sc.left) !== null) {
-      stat(dl, "Temps de coup", int(sc.left) + " s", "shot");
+      stat(dl, tx("tempsCoup"), int(sc.left) + " s", "shot");
       if (sc.warning) c.classList.add("alerte");
       if (Array.isArray(sc.extensions))
-        stat(dl, "Prolongations", int(sc.extensions[0]) + " – " + int(sc.extensions[1]));
+        stat(dl, tx("prolongations"), int(sc.extensions[0]) + " – " + int(sc.extensions[1]));
     }
     const m = s.match && s.match.active ? s.match : null;
     if (m) {
-      if (m.discipline) stat(dl, "Discipline", String(m.discipline));
-      if (num(m.limit) !== null) stat(dl, "Limite de reprises", int(m.limit));
+      if (m.discipline) stat(dl, tx("discipline"), String(m.discipline));
+      if (num(m.limit) !== null) stat(dl, tx("limiteReprises"), int(m.limit));
     }
     c.append(dl);
     return c;
@@ -96,10 +101,10 @@
     if (!m) return "";
     if (m.result && typeof m.result === "object") {
       let t = String(m.result.text || "");
-      if (Array.isArray(m.result.points)) t += " (points de match " + int(m.result.points[0]) + " – " + int(m.result.points[1]) + ")";
+      if (Array.isArray(m.result.points)) t += " (" + tx("pointsDeMatch") + " " + int(m.result.points[0]) + " – " + int(m.result.points[1]) + ")";
       return t;
     }
-    if (m.state === "equalizing") return "Reprise d'égalisation";
+    if (m.state === "equalizing") return tx("egalisation");
     return "";
   }
 
@@ -113,7 +118,7 @@
       const n1 = el("span", "nom j1" + (s.turn === 1 ? " au-jeu" : ""), String(pair(s.names, 0) ?? ""));
       const t1 = el("span", "total j1", int(pair(s.totals, 0)));
       t1.dataset.field = "total1";
-      const mid = el("span", "reprises", "Rep. " + int(s.innings));
+      const mid = el("span", "reprises", tx("rep") + " " + int(s.innings));
       const t2 = el("span", "total j2", int(pair(s.totals, 1)));
       t2.dataset.field = "total2";
       const n2 = el("span", "nom j2" + (s.turn === 2 ? " au-jeu" : ""), String(pair(s.names, 1) ?? ""));
@@ -124,10 +129,10 @@
       return art;
     }
     const h = el("h2", "", t.table + " ");
-    const badge = el("span", "etat", t.online ? "en direct" : "hors ligne");
+    const badge = el("span", "etat", t.online ? tx("enDirect") : tx("horsLigne"));
     h.append(badge);
     if (mode === "all") {
-      const a = el("a", "plein-ecran", "plein écran");
+      const a = el("a", "plein-ecran", tx("pleinEcran"));
       a.href = "/table/" + encodeURIComponent(t.table);
       h.append(" ", a);
     }
@@ -184,7 +189,7 @@
       if (everOpen) document.dispatchEvent(new CustomEvent("zv:reconnected"));
       everOpen = true;
       delay = 500;
-      if (etat) etat.textContent = "Direct connecté";
+      if (etat) etat.textContent = tx("connecte");
       document.body.dataset.connecte = "1";
     };
     ws.onmessage = function (ev) {
@@ -198,7 +203,7 @@
     ws.onclose = function () {
       document.body.dataset.connecte = "0";
       last.forEach(function (t) { place(t, true); });
-      if (etat) etat.textContent = "Direct interrompu, nouvelle tentative…";
+      if (etat) etat.textContent = tx("interrompu");
       setTimeout(connect, delay);
       delay = Math.min(delay * 2, 10000);
     };

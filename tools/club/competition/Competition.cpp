@@ -1,4 +1,5 @@
 #include "Competition.h"
+#include "Translation.h"
 
 #include "MatchRules.h"
 
@@ -76,11 +77,11 @@ int Competition::knockoutRounds() const
 QString validateSettings(const CompetitionSettings &s)
 {
     if (s.discipline.trimmed().isEmpty())
-        return QStringLiteral("Choisissez la discipline de la compétition.");
+        return ztr("Competition", "Choisissez la discipline de la compétition.");
     if (s.distance < 0 || s.distance > maxDistance)
-        return QStringLiteral("La distance doit être comprise entre 0 (aucune) et %1 points.").arg(maxDistance);
+        return ztr("Competition", "La distance doit être comprise entre 0 (aucune) et %1 points.").arg(maxDistance);
     if (s.inningsLimit < 0 || s.inningsLimit > maxInningsLimit)
-        return QStringLiteral("La limite doit être comprise entre 0 (aucune) et %1 reprises.").arg(maxInningsLimit);
+        return ztr("Competition", "La limite doit être comprise entre 0 (aucune) et %1 reprises.").arg(maxInningsLimit);
     if (s.handicap) {
         const QString e = validateHandicap(s.handicapTable);
         if (!e.isEmpty())
@@ -88,18 +89,18 @@ QString validateSettings(const CompetitionSettings &s)
         const bool any = std::any_of(s.handicapTable.begin(), s.handicapTable.end(),
                                      [&](const HandicapRow &r) { return r.discipline == s.discipline; });
         if (!any)
-            return QStringLiteral("Le tableau de handicap n'a aucune ligne pour la discipline « %1 ».").arg(s.discipline);
+            return ztr("Competition", "Le tableau de handicap n'a aucune ligne pour la discipline « %1 ».").arg(s.discipline);
     } else if (s.distance == 0 && s.inningsLimit == 0) {
-        return QStringLiteral("Donnez une distance ou une limite de reprises : sans l'une ni l'autre, un match ne finit pas.");
+        return ztr("Competition", "Donnez une distance ou une limite de reprises : sans l'une ni l'autre, un match ne finit pas.");
     }
     if (s.tempsCoup < 0 || s.tempsCoup > 3600 || s.alerteCoup < 0 || s.alerteCoup > 3600)
-        return QStringLiteral("Le temps par coup et l'alerte doivent être compris entre 0 et 3600 secondes.");
+        return ztr("Competition", "Le temps par coup et l'alerte doivent être compris entre 0 et 3600 secondes.");
     if (s.prolongations < 0 || s.prolongations > 99)
-        return QStringLiteral("Les prolongations doivent être comprises entre 0 et 99.");
+        return ztr("Competition", "Les prolongations doivent être comprises entre 0 et 99.");
     if (s.poolSize < 3 || s.poolSize > 8)
-        return QStringLiteral("Les poules comptent de 3 à 8 joueurs.");
+        return ztr("Competition", "Les poules comptent de 3 à 8 joueurs.");
     if (s.qualifiersPerPool < 1 || s.qualifiersPerPool > 2)
-        return QStringLiteral("Un ou deux joueurs par poule passent en phase finale.");
+        return ztr("Competition", "Un ou deux joueurs par poule passent en phase finale.");
     return {};
 }
 
@@ -214,12 +215,12 @@ namespace {
 QString changeAllowed(const Competition &c, const Fixture &f)
 {
     if (f.stage == Stage::Pool && c.knockoutRounds() > 0)
-        return QStringLiteral("La phase finale est tirée : annulez son tirage pour changer un match de poule.");
+        return ztr("Competition", "La phase finale est tirée : annulez son tirage pour changer un match de poule.");
     for (const Fixture &g : c.fixtures)
         for (const Slot &s : g.slot)
             if ((s.kind == Slot::Kind::WinnerOf || s.kind == Slot::Kind::LoserOf) && s.ref == f.id
                 && c.results.count(g.id))
-                return QStringLiteral("Le match suivant a déjà un résultat : annulez-le d'abord.");
+                return ztr("Competition", "Le match suivant a déjà un résultat : annulez-le d'abord.");
     return {};
 }
 
@@ -230,33 +231,33 @@ QString recordResult(Competition &c, int fixtureId, const MatchResult &r)
     using State = FixtureStatus::State;
     const Fixture *f = c.fixture(fixtureId);
     if (!f)
-        return QStringLiteral("Ce match n'existe pas dans la compétition.");
+        return ztr("Competition", "Ce match n'existe pas dans la compétition.");
     const FixtureStatus st = fixtureStatus(c, *f);
     if (st.state == State::Waiting)
-        return QStringLiteral("Les joueurs de ce match ne sont pas encore connus.");
+        return ztr("Competition", "Les joueurs de ce match ne sont pas encore connus.");
     if (st.state == State::Walkover || st.state == State::Void)
-        return QStringLiteral("Ce match ne se joue pas : un des joueurs est exempt.");
+        return ztr("Competition", "Ce match ne se joue pas : un des joueurs est exempt.");
     for (int p = 0; p < 2; ++p) {
         const SideResult &s = r.side[p];
         if (s.points < 0 || s.points > 9999999 || s.innings < 0 || s.innings > 99999
             || s.bestRun < 0 || s.bestRun > s.points || s.distance < 0 || s.distance > maxDistance
             || r.extraPoints[p] < 0 || r.extraPoints[p] > 9999999)
-            return QStringLiteral("Le résultat du joueur %1 n'est pas valable (points, reprises, série ou distance).").arg(p + 1);
+            return ztr("Competition", "Le résultat du joueur %1 n'est pas valable (points, reprises, série ou distance).").arg(p + 1);
     }
     if (r.extraInnings < 0 || r.extraInnings > 99999 || r.inningsLimit < 0 || r.inningsLimit > maxInningsLimit)
-        return QStringLiteral("Le nombre de reprises du résultat n'est pas valable.");
+        return ztr("Competition", "Le nombre de reprises du résultat n'est pas valable.");
     if (r.winner < -1 || r.winner > 1)
-        return QStringLiteral("Le vainqueur du résultat n'est pas valable.");
+        return ztr("Competition", "Le vainqueur du résultat n'est pas valable.");
     if (f->stage == Stage::Knockout && r.winner < 0)
-        return QStringLiteral("Un match à élimination directe ne peut pas finir nul : il faut un vainqueur.");
+        return ztr("Competition", "Un match à élimination directe ne peut pas finir nul : il faut un vainqueur.");
     for (int p = 0; p < 2; ++p) {
         if (r.side[p].matchPoints != MatchRules::matchPoints(r.winner, p))
-            return QStringLiteral("Les points de match du résultat ne suivent pas son vainqueur.");
+            return ztr("Competition", "Les points de match du résultat ne suivent pas son vainqueur.");
     }
     if (r.decidedBy != Decision::Rules && f->stage != Stage::Knockout)
-        return QStringLiteral("Seul un match à élimination directe se départage après un nul.");
+        return ztr("Competition", "Seul un match à élimination directe se départage après un nul.");
     if (r.decidedBy == Decision::FurtherInnings && r.extraInnings < 1)
-        return QStringLiteral("Le départage par reprises supplémentaires doit compter au moins une reprise.");
+        return ztr("Competition", "Le départage par reprises supplémentaires doit compter au moins une reprise.");
     const auto before = c.results.find(fixtureId);
     if (f->stage == Stage::Pool || before == c.results.end() || before->second.winner != r.winner) {
         const QString e = changeAllowed(c, *f);
@@ -271,7 +272,7 @@ QString clearResult(Competition &c, int fixtureId)
 {
     const Fixture *f = c.fixture(fixtureId);
     if (!f || !c.results.count(fixtureId))
-        return QStringLiteral("Ce match n'a pas de résultat.");
+        return ztr("Competition", "Ce match n'a pas de résultat.");
     const QString e = changeAllowed(c, *f);
     if (!e.isEmpty())
         return e;
@@ -282,9 +283,9 @@ QString clearResult(Competition &c, int fixtureId)
 QString withdraw(Competition &c, int playerId)
 {
     if (!c.player(playerId))
-        return QStringLiteral("Ce joueur n'est pas inscrit à la compétition.");
+        return ztr("Competition", "Ce joueur n'est pas inscrit à la compétition.");
     if (!c.withdrawn.insert(playerId).second)
-        return QStringLiteral("Ce joueur a déjà abandonné la compétition.");
+        return ztr("Competition", "Ce joueur a déjà abandonné la compétition.");
     return {};
 }
 
@@ -299,15 +300,15 @@ QString poolName(int index)
 QString roundName(int rounds, int round, bool thirdPlace)
 {
     if (thirdPlace)
-        return QStringLiteral("Match pour la 3e place");
+        return ztr("Competition", "Match pour la 3e place");
     switch (rounds - round) {
-    case 0: return QStringLiteral("Finale");
-    case 1: return QStringLiteral("Demi-finales");
-    case 2: return QStringLiteral("Quarts de finale");
-    case 3: return QStringLiteral("Huitièmes de finale");
-    case 4: return QStringLiteral("Seizièmes de finale");
-    case 5: return QStringLiteral("Trente-deuxièmes de finale");
-    default: return QStringLiteral("Tour %1").arg(round);
+    case 0: return ztr("Competition", "Finale");
+    case 1: return ztr("Competition", "Demi-finales");
+    case 2: return ztr("Competition", "Quarts de finale");
+    case 3: return ztr("Competition", "Huitièmes de finale");
+    case 4: return ztr("Competition", "Seizièmes de finale");
+    case 5: return ztr("Competition", "Trente-deuxièmes de finale");
+    default: return ztr("Competition", "Tour %1").arg(round);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "Draw.h"
+#include "Translation.h"
 
 #include "Knockout.h"
 
@@ -127,13 +128,13 @@ QString drawCompetition(Competition &c)
     if (!invalid.isEmpty())
         return invalid;
     if (!c.results.empty())
-        return QStringLiteral("Des résultats sont déjà enregistrés : le tirage ne peut plus changer.");
+        return ztr("Draw", "Des résultats sont déjà enregistrés : le tirage ne peut plus changer.");
     if (c.players.size() < 2)
-        return QStringLiteral("Il faut au moins deux joueurs pour une compétition.");
+        return ztr("Draw", "Il faut au moins deux joueurs pour une compétition.");
     std::set<int> ids;
     for (const Player &p : c.players)
         if (!ids.insert(p.id).second)
-            return QStringLiteral("Deux joueurs ont le même identifiant (%1).").arg(p.id);
+            return ztr("Draw", "Deux joueurs ont le même identifiant (%1).").arg(p.id);
 
     c.pools.clear();
     c.fixtures.clear();

@@ -1,4 +1,5 @@
 #include "Handicap.h"
+#include "Translation.h"
 
 #include "AverageText.h"
 
@@ -32,18 +33,18 @@ QString validateHandicap(const HandicapTable &table)
         const HandicapRow &r = table[i];
         const QString row = QString::number(i + 1);
         if (r.discipline.trimmed().isEmpty())
-            return QStringLiteral("Ligne %1 du tableau de handicap : la discipline manque.").arg(row);
+            return ztr("Handicap", "Ligne %1 du tableau de handicap : la discipline manque.").arg(row);
         if (r.fromAverage < 0 || r.fromAverage > maxReference)
-            return QStringLiteral("Ligne %1 du tableau de handicap : la moyenne doit être comprise entre 0 et 999,999.").arg(row);
+            return ztr("Handicap", "Ligne %1 du tableau de handicap : la moyenne doit être comprise entre 0 et 999,999.").arg(row);
         if (r.distance < 1 || r.distance > maxDistance)
-            return QStringLiteral("Ligne %1 du tableau de handicap : la distance doit être comprise entre 1 et %2 points.")
+            return ztr("Handicap", "Ligne %1 du tableau de handicap : la distance doit être comprise entre 1 et %2 points.")
                 .arg(row, QString::number(maxDistance));
         if (r.inningsLimit < 0 || r.inningsLimit > maxInningsLimit)
-            return QStringLiteral("Ligne %1 du tableau de handicap : la limite doit être comprise entre 0 (aucune) et %2 reprises.")
+            return ztr("Handicap", "Ligne %1 du tableau de handicap : la limite doit être comprise entre 0 (aucune) et %2 reprises.")
                 .arg(row, QString::number(maxInningsLimit));
         for (size_t j = 0; j < i; ++j)
             if (table[j].discipline == r.discipline && table[j].fromAverage == r.fromAverage)
-                return QStringLiteral("Lignes %1 et %2 du tableau de handicap : même discipline et même moyenne de départ (%3).")
+                return ztr("Handicap", "Lignes %1 et %2 du tableau de handicap : même discipline et même moyenne de départ (%3).")
                     .arg(QString::number(j + 1), row, averageText(r.fromAverage, 1000));
     }
     return {};

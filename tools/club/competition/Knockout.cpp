@@ -1,4 +1,5 @@
 #include "Knockout.h"
+#include "Translation.h"
 
 #include "Standings.h"
 
@@ -160,8 +161,8 @@ QString knockoutEntrants(const Competition &c, std::vector<Entrant> *seeded)
         if (f.stage == Stage::Pool && !fixtureStatus(c, f).decided())
             ++open;
     if (open > 0)
-        return open == 1 ? QStringLiteral("Il reste 1 match de poule à jouer.")
-                         : QStringLiteral("Il reste %1 matchs de poule à jouer.").arg(open);
+        return open == 1 ? ztr("Knockout", "Il reste 1 match de poule à jouer.")
+                         : ztr("Knockout", "Il reste %1 matchs de poule à jouer.").arg(open);
 
     struct Qualifier {
         Entrant e;
@@ -199,15 +200,15 @@ QString knockoutEntrants(const Competition &c, std::vector<Entrant> *seeded)
 QString drawKnockout(Competition &c)
 {
     if (c.settings.format != Format::PoolsThenKnockout)
-        return QStringLiteral("Cette compétition n'a pas de phase finale après des poules.");
+        return ztr("Knockout", "Cette compétition n'a pas de phase finale après des poules.");
     if (c.knockoutRounds() > 0)
-        return QStringLiteral("La phase finale est déjà tirée.");
+        return ztr("Knockout", "La phase finale est déjà tirée.");
     std::vector<Entrant> seeded;
     const QString e = knockoutEntrants(c, &seeded);
     if (!e.isEmpty())
         return e;
     if (seeded.size() < 2)
-        return QStringLiteral("Il faut au moins deux qualifiés pour une phase finale.");
+        return ztr("Knockout", "Il faut au moins deux qualifiés pour une phase finale.");
     int firstId = 1;
     for (const Fixture &f : c.fixtures)
         firstId = std::max(firstId, f.id + 1);
@@ -220,7 +221,7 @@ QString cancelKnockout(Competition &c)
 {
     for (const Fixture &f : c.fixtures)
         if (f.stage == Stage::Knockout && c.results.count(f.id))
-            return QStringLiteral("Un match de la phase finale a déjà un résultat : le tirage ne peut plus être annulé.");
+            return ztr("Knockout", "Un match de la phase finale a déjà un résultat : le tirage ne peut plus être annulé.");
     c.fixtures.erase(std::remove_if(c.fixtures.begin(), c.fixtures.end(),
                                     [](const Fixture &f) { return f.stage == Stage::Knockout; }),
                      c.fixtures.end());

@@ -1,4 +1,5 @@
 #include "SheetRules.h"
+#include "Translation.h"
 
 #include <algorithm>
 
@@ -56,7 +57,7 @@ QString decideDraw(const MatchSettings &rules, const DrawContext &draw, const st
 {
     if (draw.decider == DrawDecider::Referee) {
         if (!draw.refereeWinner || (*draw.refereeWinner != 0 && *draw.refereeWinner != 1))
-            return QStringLiteral("Match nul à élimination directe : l'arbitre doit désigner le vainqueur.");
+            return ztr("SheetRules", "Match nul à élimination directe : l'arbitre doit désigner le vainqueur.");
         r->winner = *draw.refereeWinner;
         r->decidedBy = Decision::Referee;
         return {};
@@ -77,7 +78,7 @@ QString decideDraw(const MatchSettings &rules, const DrawContext &draw, const st
             return {};
         }
     }
-    return QStringLiteral("Match nul à élimination directe : les reprises supplémentaires ne départagent pas encore les joueurs.");
+    return ztr("SheetRules", "Match nul à élimination directe : les reprises supplémentaires ne départagent pas encore les joueurs.");
 }
 
 QString finish(const MatchSettings &rules, const MatchState &st, const DrawContext &draw,
@@ -106,10 +107,10 @@ QString resultFromSheet(const MatchSettings &rules, const std::vector<InningRow>
                         MatchResult *out)
 {
     if (!rules.rulesActive())
-        return QStringLiteral("Ce match n'a ni distance ni limite de reprises : son résultat ne peut pas être classé.");
+        return ztr("SheetRules", "Ce match n'a ni distance ni limite de reprises : son résultat ne peut pas être classé.");
     const MatchState st = MatchRules::evaluate(rules, rows);
     if (!st.finished())
-        return QStringLiteral("Le match n'est pas terminé.");
+        return ztr("SheetRules", "Le match n'est pas terminé.");
     MatchResult r;
     for (int i = 0; i <= st.endRow; ++i) {
         const InningRow &row = rows[size_t(i)];
@@ -134,20 +135,20 @@ QString resultFromScore(const MatchSettings &rules, const TypedScore &score, con
                         MatchResult *out)
 {
     if (!rules.rulesActive())
-        return QStringLiteral("Ce match n'a ni distance ni limite de reprises : son résultat ne peut pas être classé.");
+        return ztr("SheetRules", "Ce match n'a ni distance ni limite de reprises : son résultat ne peut pas être classé.");
     for (int p = 0; p < 2; ++p)
         if (score.points[p] < 0 || score.innings[p] < 0 || score.bestRun[p] < 0 || score.bestRun[p] > score.points[p]
             || score.extraPoints[p] < 0)
-            return QStringLiteral("Le score du joueur %1 n'est pas valable (points, reprises ou série).").arg(p + 1);
+            return ztr("SheetRules", "Le score du joueur %1 n'est pas valable (points, reprises ou série).").arg(p + 1);
     // A run stops at the distance: more points than it is no match these rules ended.
     for (int p = 0; p < 2; ++p)
         if (rules.distance[p] > 0 && score.points[p] > rules.distance[p])
-            return QStringLiteral("Le joueur %1 a plus de points (%2) que sa distance (%3).")
+            return ztr("SheetRules", "Le joueur %1 a plus de points (%2) que sa distance (%3).")
                 .arg(p + 1).arg(score.points[p]).arg(rules.distance[p]);
     const qint32 n = score.innings[0];
     const bool equal = score.innings[1] == n;
     if (n < 1 || n > 99999 || (!equal && score.innings[1] != n - 1))
-        return QStringLiteral("Les reprises ne vont pas ensemble : le joueur 2 a joué autant de reprises que le joueur 1, ou une de moins quand le joueur 1 a fini sans reprise d'égalisation.");
+        return ztr("SheetRules", "Les reprises ne vont pas ensemble : le joueur 2 a joué autant de reprises que le joueur 1, ou une de moins quand le joueur 1 a fini sans reprise d'égalisation.");
     // A sheet with every point in the last runs: the rules then tell whether these totals
     // end the match, and with which winner.
     std::vector<InningRow> rows(static_cast<size_t>(n));
@@ -161,11 +162,11 @@ QString resultFromScore(const MatchSettings &rules, const TypedScore &score, con
         if (n >= 2)
             rows[size_t(n) - 2].pts[1] = score.points[1];
         else if (score.points[1] != 0)
-            return QStringLiteral("Le joueur 2 n'a joué aucune reprise : il ne peut pas avoir de points.");
+            return ztr("SheetRules", "Le joueur 2 n'a joué aucune reprise : il ne peut pas avoir de points.");
     }
     const MatchState st = MatchRules::evaluate(rules, rows);
     if (!st.finished() || st.endRow != n - 1 || st.endPlayer != (equal ? 1 : 0))
-        return QStringLiteral("Ce score n'est pas celui d'un match terminé avec ces règles (distance, limite, reprise d'égalisation).");
+        return ztr("SheetRules", "Ce score n'est pas celui d'un match terminé avec ces règles (distance, limite, reprise d'égalisation).");
     MatchResult r;
     for (int p = 0; p < 2; ++p) {
         r.side[p].points = score.points[p];
