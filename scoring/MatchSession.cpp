@@ -45,7 +45,7 @@ MatchSession::MatchSession(Env env, QObject *parent)
         const auto max = st.maxRun();
         if (!max || newPoints <= *max)
             return true;
-        m_refusal.refuse(MatchText::runRefused(st));
+        m_refusal.refuse(MatchText::runRefused(st, m_settings.language));
         m_refusedNow = true;
         return false;
     };
@@ -579,6 +579,17 @@ bool MatchSession::setVoiceSettings(const VoiceSettings &voice)
             return false;
         m_settings.voice = voice;
         m_settings.voicePresent = true;
+        saveSettings();
+        return true;
+    });
+}
+
+bool MatchSession::setLanguage(Language language)
+{
+    return operation([&] {
+        if (m_settings.languagePresent && m_settings.language == language)
+            return false;
+        m_settings.setLanguage(language);
         saveSettings();
         return true;
     });
