@@ -1,0 +1,519 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="fr_FR">
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Avertissement</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Informations</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Confirmer</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Oui</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;Non</source>
+        <translation>&amp;Nein</translation>
+    </message>
+</context>
+<context>
+    <name>InningsGridModel</name>
+    <message>
+        <source>Reprise</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>Pts1</source>
+        <translation>Pkt1</translation>
+    </message>
+    <message>
+        <source>Pts2</source>
+        <translation>Pkt2</translation>
+    </message>
+</context>
+<context>
+    <name>MatchRules</name>
+    <message>
+        <source>Le match s&apos;est terminé à la reprise %1 : la reprise %2 ne peut plus être modifiée.</source>
+        <translation>Die Partie endete in Aufnahme %1: Aufnahme %2 kann nicht mehr geändert werden.</translation>
+    </message>
+    <message>
+        <source>Le match s&apos;est terminé à la reprise %1, sur la série %2 (sans reprise d&apos;égalisation) : %3 ne joue plus cette reprise.</source>
+        <translation>Die Partie endete in Aufnahme %1 mit der Serie %2 (ohne Nachstoß): %3 spielt diese Aufnahme nicht mehr.</translation>
+    </message>
+    <message>
+        <source>La distance %1 est %2 : %3 la dépasse de %4.</source>
+        <translation>Die Distanz %1 ist %2: %3 überschreitet sie um %4.</translation>
+    </message>
+</context>
+<context>
+    <name>MatchText</name>
+    <message>
+        <source>de %1</source>
+        <translation>von %1</translation>
+    </message>
+    <message>
+        <source>Victoire de %1</source>
+        <translation>Sieg für %1</translation>
+    </message>
+    <message>
+        <source>Match en cours</source>
+        <translation>Partie läuft</translation>
+    </message>
+    <message>
+        <source>Match nul</source>
+        <translation>Unentschieden</translation>
+    </message>
+    <message>
+        <source>Match terminé</source>
+        <translation>Partie beendet</translation>
+    </message>
+    <message>
+        <source>Série impossible : reste %1</source>
+        <translation>Serie unmöglich: noch %1</translation>
+    </message>
+</context>
+<context>
+    <name>TMainFrm</name>
+    <message>
+        <source>Ce n&apos;est pas un dossier.</source>
+        <translation>Das ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>Le dossier partagé &quot;%1&quot; existe mais ce compte ne peut pas y écrire. %2
+La feuille, l&apos;historique et les réglages sont enregistrés à la place dans :
+%3
+Ce n&apos;est pas la feuille partagée : donnez à ce compte le droit d&apos;écrire dans &quot;%1&quot; pour la retrouver.</source>
+        <translation>Der gemeinsame Ordner &quot;%1&quot; existiert, aber dieses Konto kann nicht darin schreiben. %2
+Spielbericht, Verlauf und Einstellungen werden stattdessen gespeichert in:
+%3
+Das ist nicht der gemeinsame Spielbericht: Geben Sie diesem Konto Schreibrechte in &quot;%1&quot;, um ihn wiederzufinden.</translation>
+    </message>
+    <message>
+        <source>Backup : </source>
+        <translation>Sicherung: </translation>
+    </message>
+    <message>
+        <source>Sauvegarde impossible : </source>
+        <translation>Speichern unmöglich: </translation>
+    </message>
+    <message>
+        <source>Supprimer la reprise %1 ?</source>
+        <translation>Aufnahme %1 löschen?</translation>
+    </message>
+    <message>
+        <source>Effacer les données actuelles ?</source>
+        <translation>Die aktuellen Daten löschen?</translation>
+    </message>
+    <message>
+        <source>Saisir le nom du joueur</source>
+        <translation>Namen des Spielers eingeben</translation>
+    </message>
+    <message>
+        <source>Nom :</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Plus 1 (%1)</source>
+        <translation>Plus 1 (%1)</translation>
+    </message>
+    <message>
+        <source>Moins 1 (%1)</source>
+        <translation>Minus 1 (%1)</translation>
+    </message>
+    <message>
+        <source>OK (%1)</source>
+        <translation>OK (%1)</translation>
+    </message>
+    <message>
+        <source>Chrono (%1)</source>
+        <translation>Stoppuhr (%1)</translation>
+    </message>
+    <message>
+        <source>Prolongation (%1)</source>
+        <translation>Verlängerung (%1)</translation>
+    </message>
+    <message>
+        <source>Vous devez sélectionner une action et une touche de code non nul sur la télécommande</source>
+        <translation>Wählen Sie eine Aktion und eine Taste der Fernbedienung mit einem Code ungleich null</translation>
+    </message>
+    <message>
+        <source>Langue :</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>Club :</source>
+        <translation>Verein:</translation>
+    </message>
+    <message>
+        <source>Serveur :</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>adresse du serveur club</source>
+        <translation>Adresse des Vereinsservers</translation>
+    </message>
+    <message>
+        <source>Port :</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Table :</source>
+        <translation>Billard:</translation>
+    </message>
+    <message>
+        <source>Billard 1</source>
+        <translation>Billard 1</translation>
+    </message>
+    <message>
+        <source>Clé du club :</source>
+        <translation>Vereinsschlüssel:</translation>
+    </message>
+    <message>
+        <source>Diffusion en direct</source>
+        <translation>Live-Übertragung</translation>
+    </message>
+    <message>
+        <source>Le port du serveur club doit être un nombre entier de 1 à 65535 : « %1 » ne convient pas.
+Le port %2 reste en service.</source>
+        <translation>Der Port des Vereinsservers muss eine ganze Zahl von 1 bis 65535 sein: „%1“ ist nicht gültig.
+Port %2 bleibt in Betrieb.</translation>
+    </message>
+    <message>
+        <source>● En direct</source>
+        <translation>● Live</translation>
+    </message>
+    <message>
+        <source>● Connexion…</source>
+        <translation>● Verbinden…</translation>
+    </message>
+    <message>
+        <source>● Direct refusé</source>
+        <translation>● Live abgelehnt</translation>
+    </message>
+    <message>
+        <source>● Hors ligne</source>
+        <translation>● Offline</translation>
+    </message>
+    <message>
+        <source>● Direct arrêté</source>
+        <translation>● Live beendet</translation>
+    </message>
+    <message>
+        <source>Match :</source>
+        <translation>Partie:</translation>
+    </message>
+    <message>
+        <source>Discipline :</source>
+        <translation>Disziplin:</translation>
+    </message>
+    <message>
+        <source>Distance joueur 1 :</source>
+        <translation>Distanz Spieler 1:</translation>
+    </message>
+    <message>
+        <source>aucune</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source> pts</source>
+        <translation> Pkt.</translation>
+    </message>
+    <message>
+        <source>Distance joueur 2 :</source>
+        <translation>Distanz Spieler 2:</translation>
+    </message>
+    <message>
+        <source>Limite de reprises :</source>
+        <translation>Aufnahmebegrenzung:</translation>
+    </message>
+    <message>
+        <source>Reprise d&apos;égalisation</source>
+        <translation>Nachstoß</translation>
+    </message>
+    <message>
+        <source>Temps par coup :</source>
+        <translation>Zeit pro Stoß:</translation>
+    </message>
+    <message>
+        <source>aucun</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Alerte à :</source>
+        <translation>Warnung bei:</translation>
+    </message>
+    <message>
+        <source> s restantes</source>
+        <translation> s verbleibend</translation>
+    </message>
+    <message>
+        <source>Prolongations par joueur :</source>
+        <translation>Verlängerungen pro Spieler:</translation>
+    </message>
+    <message>
+        <source>Sons du temps par coup</source>
+        <translation>Töne der Stoßzeit</translation>
+    </message>
+    <message>
+        <source>Prolongation automatique</source>
+        <translation>Automatische Verlängerung</translation>
+    </message>
+    <message>
+        <source>À 0 s, une prolongation est prise d&apos;office pour le joueur qui en a encore une</source>
+        <translation>Bei 0 s wird für den Spieler, der noch eine hat, automatisch eine Verlängerung genommen</translation>
+    </message>
+    <message>
+        <source>reste %1</source>
+        <translation>noch %1</translation>
+    </message>
+    <message>
+        <source>Points de match : %1 – %2</source>
+        <translation>Matchpunkte: %1 – %2</translation>
+    </message>
+    <message>
+        <source>Moyennes : %1 – %2</source>
+        <translation>Durchschnitte: %1 – %2</translation>
+    </message>
+    <message>
+        <source>Reprises : %1</source>
+        <translation>Aufnahmen: %1</translation>
+    </message>
+    <message>
+        <source>prolongations : %1</source>
+        <translation>Verlängerungen: %1</translation>
+    </message>
+    <message>
+        <source>Plus de prolongation</source>
+        <translation>Keine Verlängerung mehr</translation>
+    </message>
+    <message>
+        <source>Prolongation déjà accordée</source>
+        <translation>Verlängerung schon gewährt</translation>
+    </message>
+    <message>
+        <source>Temps écoulé</source>
+        <translation>Zeit abgelaufen</translation>
+    </message>
+    <message>
+        <source>la série %1 à la reprise %2</source>
+        <translation>die Serie %1 in Aufnahme %2</translation>
+    </message>
+    <message>
+        <source>la reprise %1</source>
+        <translation>Aufnahme %1</translation>
+    </message>
+    <message>
+        <source>les reprises %1 à %2</source>
+        <translation>die Aufnahmen %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Le match se termine maintenant à la reprise %1.
+Ce qui a été saisi après la fin (%2) ne compte pas dans le résultat.
+Le supprimer de la feuille ?</source>
+        <translation>Die Partie endet jetzt in Aufnahme %1.
+Was nach dem Ende eingegeben wurde (%2), zählt nicht zum Ergebnis.
+Dies aus dem Spielbericht löschen?</translation>
+    </message>
+    <message>
+        <source> et </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>La feuille en cours est vide</source>
+        <translation>Der aktuelle Spielbericht ist leer</translation>
+    </message>
+    <message>
+        <source>Feuille en cours vide</source>
+        <translation>Aktueller Spielbericht leer</translation>
+    </message>
+    <message>
+        <source>Aucune archive disponible</source>
+        <translation>Kein Archiv vorhanden</translation>
+    </message>
+    <message>
+        <source>Feuilles enregistrées par le serveur</source>
+        <translation>Spielberichte vom Server gespeichert</translation>
+    </message>
+    <message>
+        <source>Remettre à zéro le chrono en cours</source>
+        <translation>Die laufende Stoppuhr auf null setzen</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>Utilitaires</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Nouveau match</source>
+        <translation>Neue Partie</translation>
+    </message>
+    <message>
+        <source>Nouveau match (F2)</source>
+        <translation>Neue Partie (F2)</translation>
+    </message>
+    <message>
+        <source>Imprimer la feuille</source>
+        <translation>Spielbericht drucken</translation>
+    </message>
+    <message>
+        <source>Chronométrer les séries et afficher les temps cumulés</source>
+        <translation>Serien stoppen und Gesamtzeiten anzeigen</translation>
+    </message>
+    <message>
+        <source>Chronométrer les séries</source>
+        <translation>Serien stoppen</translation>
+    </message>
+    <message>
+        <source>Tableau de score</source>
+        <translation>Anzeigetafel</translation>
+    </message>
+    <message>
+        <source>Afficher ou masquer la moyenne générale</source>
+        <translation>Generaldurchschnitt ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Modifier le nom du joueur</source>
+        <translation>Namen des Spielers ändern</translation>
+    </message>
+    <message>
+        <source>Modifier le temps cumulé</source>
+        <translation>Gesamtzeit ändern</translation>
+    </message>
+    <message>
+        <source>Mettre le chrono en pause (*)</source>
+        <translation>Stoppuhr anhalten (*)</translation>
+    </message>
+    <message>
+        <source>Relancer le chrono (*)</source>
+        <translation>Stoppuhr fortsetzen (*)</translation>
+    </message>
+    <message>
+        <source>Moins 1 (-)</source>
+        <translation>Minus 1 (-)</translation>
+    </message>
+    <message>
+        <source>Plus 1 (+)</source>
+        <translation>Plus 1 (+)</translation>
+    </message>
+    <message>
+        <source>Valider la série (Entrée)</source>
+        <translation>Serie bestätigen (Eingabe)</translation>
+    </message>
+    <message>
+        <source>supprimer reprise</source>
+        <translation>Aufnahme löschen</translation>
+    </message>
+    <message>
+        <source>Télécommande :</source>
+        <translation>Fernbedienung:</translation>
+    </message>
+    <message>
+        <source>Action (code)</source>
+        <translation>Aktion (Code)</translation>
+    </message>
+    <message>
+        <source>Test touche</source>
+        <translation>Tastentest</translation>
+    </message>
+    <message>
+        <source>plus 1</source>
+        <translation>plus 1</translation>
+    </message>
+    <message>
+        <source>moins 1</source>
+        <translation>minus 1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Chrono</source>
+        <translation>Stoppuhr</translation>
+    </message>
+    <message>
+        <source>Affecter touche</source>
+        <translation>Taste zuweisen</translation>
+    </message>
+    <message>
+        <source>Envoi feuille sur réseau wifi</source>
+        <translation>Spielbericht über WLAN senden</translation>
+    </message>
+    <message>
+        <source>Host serveur :</source>
+        <translation>Server-Host:</translation>
+    </message>
+    <message>
+        <source>Port écoute :</source>
+        <translation>Empfangsport:</translation>
+    </message>
+    <message>
+        <source>feuille en cours</source>
+        <translation>aktueller Bericht</translation>
+    </message>
+    <message>
+        <source>archives</source>
+        <translation>Archiv</translation>
+    </message>
+    <message>
+        <source>Envoyer ...</source>
+        <translation>Senden ...</translation>
+    </message>
+    <message>
+        <source>Voix :</source>
+        <translation>Stimme:</translation>
+    </message>
+    <message>
+        <source>Voix</source>
+        <translation>Stimme</translation>
+    </message>
+    <message>
+        <source>L&apos;arbitre annonce à voix haute la série, le score, le joueur à jouer, l&apos;alerte du temps par coup et le résultat</source>
+        <translation>Der Schiedsrichter sagt laut die Serie, den Stand, den Spieler am Stoß, die Warnung der Stoßzeit und das Ergebnis an</translation>
+    </message>
+    <message>
+        <source>Langue de la voix :</source>
+        <translation>Sprache der Stimme:</translation>
+    </message>
+    <message>
+        <source>Volume :</source>
+        <translation>Lautstärke:</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Vitesse :</source>
+        <translation>Geschwindigkeit:</translation>
+    </message>
+    <message>
+        <source> mots/min</source>
+        <translation> Wörter/min</translation>
+    </message>
+</context>
+</TS>

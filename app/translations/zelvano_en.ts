@@ -1,0 +1,519 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="fr_FR">
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Avertissement</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Informations</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Confirmer</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Oui</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Non</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>InningsGridModel</name>
+    <message>
+        <source>Reprise</source>
+        <translation>Inning</translation>
+    </message>
+    <message>
+        <source>Pts1</source>
+        <translation>Pts1</translation>
+    </message>
+    <message>
+        <source>Pts2</source>
+        <translation>Pts2</translation>
+    </message>
+</context>
+<context>
+    <name>MatchRules</name>
+    <message>
+        <source>Le match s&apos;est terminé à la reprise %1 : la reprise %2 ne peut plus être modifiée.</source>
+        <translation>The match ended at inning %1: inning %2 can no longer be changed.</translation>
+    </message>
+    <message>
+        <source>Le match s&apos;est terminé à la reprise %1, sur la série %2 (sans reprise d&apos;égalisation) : %3 ne joue plus cette reprise.</source>
+        <translation>The match ended at inning %1, on the run %2 (no equalizing inning): %3 no longer plays this inning.</translation>
+    </message>
+    <message>
+        <source>La distance %1 est %2 : %3 la dépasse de %4.</source>
+        <translation>The distance %1 is %2: %3 goes over it by %4.</translation>
+    </message>
+</context>
+<context>
+    <name>MatchText</name>
+    <message>
+        <source>de %1</source>
+        <translation>of %1</translation>
+    </message>
+    <message>
+        <source>Victoire de %1</source>
+        <translation>%1 wins</translation>
+    </message>
+    <message>
+        <source>Match en cours</source>
+        <translation>Match in progress</translation>
+    </message>
+    <message>
+        <source>Match nul</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>Match terminé</source>
+        <translation>Match over</translation>
+    </message>
+    <message>
+        <source>Série impossible : reste %1</source>
+        <translation>Run not possible: %1 left</translation>
+    </message>
+</context>
+<context>
+    <name>TMainFrm</name>
+    <message>
+        <source>Ce n&apos;est pas un dossier.</source>
+        <translation>This is not a folder.</translation>
+    </message>
+    <message>
+        <source>Le dossier partagé &quot;%1&quot; existe mais ce compte ne peut pas y écrire. %2
+La feuille, l&apos;historique et les réglages sont enregistrés à la place dans :
+%3
+Ce n&apos;est pas la feuille partagée : donnez à ce compte le droit d&apos;écrire dans &quot;%1&quot; pour la retrouver.</source>
+        <translation>The shared folder &quot;%1&quot; exists but this account cannot write to it. %2
+The sheet, the history and the settings are saved instead in:
+%3
+This is not the shared sheet: give this account the right to write to &quot;%1&quot; to find it again.</translation>
+    </message>
+    <message>
+        <source>Backup : </source>
+        <translation>Backup: </translation>
+    </message>
+    <message>
+        <source>Sauvegarde impossible : </source>
+        <translation>Cannot save: </translation>
+    </message>
+    <message>
+        <source>Supprimer la reprise %1 ?</source>
+        <translation>Delete inning %1?</translation>
+    </message>
+    <message>
+        <source>Effacer les données actuelles ?</source>
+        <translation>Clear the current data?</translation>
+    </message>
+    <message>
+        <source>Saisir le nom du joueur</source>
+        <translation>Enter the player&apos;s name</translation>
+    </message>
+    <message>
+        <source>Nom :</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Plus 1 (%1)</source>
+        <translation>Plus 1 (%1)</translation>
+    </message>
+    <message>
+        <source>Moins 1 (%1)</source>
+        <translation>Minus 1 (%1)</translation>
+    </message>
+    <message>
+        <source>OK (%1)</source>
+        <translation>OK (%1)</translation>
+    </message>
+    <message>
+        <source>Chrono (%1)</source>
+        <translation>Timer (%1)</translation>
+    </message>
+    <message>
+        <source>Prolongation (%1)</source>
+        <translation>Extension (%1)</translation>
+    </message>
+    <message>
+        <source>Vous devez sélectionner une action et une touche de code non nul sur la télécommande</source>
+        <translation>Select an action and a remote control key whose code is not zero</translation>
+    </message>
+    <message>
+        <source>Langue :</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>Club :</source>
+        <translation>Club:</translation>
+    </message>
+    <message>
+        <source>Serveur :</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>adresse du serveur club</source>
+        <translation>club server address</translation>
+    </message>
+    <message>
+        <source>Port :</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Table :</source>
+        <translation>Table:</translation>
+    </message>
+    <message>
+        <source>Billard 1</source>
+        <translation>Table 1</translation>
+    </message>
+    <message>
+        <source>Clé du club :</source>
+        <translation>Club key:</translation>
+    </message>
+    <message>
+        <source>Diffusion en direct</source>
+        <translation>Live broadcast</translation>
+    </message>
+    <message>
+        <source>Le port du serveur club doit être un nombre entier de 1 à 65535 : « %1 » ne convient pas.
+Le port %2 reste en service.</source>
+        <translation>The club server port must be a whole number from 1 to 65535: “%1” is not valid.
+Port %2 stays in use.</translation>
+    </message>
+    <message>
+        <source>● En direct</source>
+        <translation>● Live</translation>
+    </message>
+    <message>
+        <source>● Connexion…</source>
+        <translation>● Connecting…</translation>
+    </message>
+    <message>
+        <source>● Direct refusé</source>
+        <translation>● Live refused</translation>
+    </message>
+    <message>
+        <source>● Hors ligne</source>
+        <translation>● Offline</translation>
+    </message>
+    <message>
+        <source>● Direct arrêté</source>
+        <translation>● Live stopped</translation>
+    </message>
+    <message>
+        <source>Match :</source>
+        <translation>Match:</translation>
+    </message>
+    <message>
+        <source>Discipline :</source>
+        <translation>Discipline:</translation>
+    </message>
+    <message>
+        <source>Distance joueur 1 :</source>
+        <translation>Distance player 1:</translation>
+    </message>
+    <message>
+        <source>aucune</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source> pts</source>
+        <translation> pts</translation>
+    </message>
+    <message>
+        <source>Distance joueur 2 :</source>
+        <translation>Distance player 2:</translation>
+    </message>
+    <message>
+        <source>Limite de reprises :</source>
+        <translation>Innings limit:</translation>
+    </message>
+    <message>
+        <source>Reprise d&apos;égalisation</source>
+        <translation>Equalizing inning</translation>
+    </message>
+    <message>
+        <source>Temps par coup :</source>
+        <translation>Shot clock:</translation>
+    </message>
+    <message>
+        <source>aucun</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Alerte à :</source>
+        <translation>Warning at:</translation>
+    </message>
+    <message>
+        <source> s restantes</source>
+        <translation> s left</translation>
+    </message>
+    <message>
+        <source>Prolongations par joueur :</source>
+        <translation>Extensions per player:</translation>
+    </message>
+    <message>
+        <source>Sons du temps par coup</source>
+        <translation>Shot clock sounds</translation>
+    </message>
+    <message>
+        <source>Prolongation automatique</source>
+        <translation>Automatic extension</translation>
+    </message>
+    <message>
+        <source>À 0 s, une prolongation est prise d&apos;office pour le joueur qui en a encore une</source>
+        <translation>At 0 s, an extension is taken automatically for a player who still has one</translation>
+    </message>
+    <message>
+        <source>reste %1</source>
+        <translation>%1 left</translation>
+    </message>
+    <message>
+        <source>Points de match : %1 – %2</source>
+        <translation>Match points: %1 – %2</translation>
+    </message>
+    <message>
+        <source>Moyennes : %1 – %2</source>
+        <translation>Averages: %1 – %2</translation>
+    </message>
+    <message>
+        <source>Reprises : %1</source>
+        <translation>Innings: %1</translation>
+    </message>
+    <message>
+        <source>prolongations : %1</source>
+        <translation>extensions: %1</translation>
+    </message>
+    <message>
+        <source>Plus de prolongation</source>
+        <translation>No extension left</translation>
+    </message>
+    <message>
+        <source>Prolongation déjà accordée</source>
+        <translation>Extension already granted</translation>
+    </message>
+    <message>
+        <source>Temps écoulé</source>
+        <translation>Time&apos;s up</translation>
+    </message>
+    <message>
+        <source>la série %1 à la reprise %2</source>
+        <translation>the run %1 at inning %2</translation>
+    </message>
+    <message>
+        <source>la reprise %1</source>
+        <translation>inning %1</translation>
+    </message>
+    <message>
+        <source>les reprises %1 à %2</source>
+        <translation>innings %1 to %2</translation>
+    </message>
+    <message>
+        <source>Le match se termine maintenant à la reprise %1.
+Ce qui a été saisi après la fin (%2) ne compte pas dans le résultat.
+Le supprimer de la feuille ?</source>
+        <translation>The match now ends at inning %1.
+What was entered after the end (%2) does not count in the result.
+Delete it from the sheet?</translation>
+    </message>
+    <message>
+        <source> et </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>La feuille en cours est vide</source>
+        <translation>The current sheet is empty</translation>
+    </message>
+    <message>
+        <source>Feuille en cours vide</source>
+        <translation>Current sheet empty</translation>
+    </message>
+    <message>
+        <source>Aucune archive disponible</source>
+        <translation>No archive available</translation>
+    </message>
+    <message>
+        <source>Feuilles enregistrées par le serveur</source>
+        <translation>Sheets stored by the server</translation>
+    </message>
+    <message>
+        <source>Remettre à zéro le chrono en cours</source>
+        <translation>Reset the running timer</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Utilitaires</source>
+        <translation>Utilities</translation>
+    </message>
+    <message>
+        <source>Nouveau match</source>
+        <translation>New match</translation>
+    </message>
+    <message>
+        <source>Nouveau match (F2)</source>
+        <translation>New match (F2)</translation>
+    </message>
+    <message>
+        <source>Imprimer la feuille</source>
+        <translation>Print the sheet</translation>
+    </message>
+    <message>
+        <source>Chronométrer les séries et afficher les temps cumulés</source>
+        <translation>Time the runs and show the total times</translation>
+    </message>
+    <message>
+        <source>Chronométrer les séries</source>
+        <translation>Time the runs</translation>
+    </message>
+    <message>
+        <source>Tableau de score</source>
+        <translation>Scoreboard</translation>
+    </message>
+    <message>
+        <source>Afficher ou masquer la moyenne générale</source>
+        <translation>Show or hide the overall average</translation>
+    </message>
+    <message>
+        <source>Modifier le nom du joueur</source>
+        <translation>Change the player&apos;s name</translation>
+    </message>
+    <message>
+        <source>Modifier le temps cumulé</source>
+        <translation>Change the total time</translation>
+    </message>
+    <message>
+        <source>Mettre le chrono en pause (*)</source>
+        <translation>Pause the timer (*)</translation>
+    </message>
+    <message>
+        <source>Relancer le chrono (*)</source>
+        <translation>Restart the timer (*)</translation>
+    </message>
+    <message>
+        <source>Moins 1 (-)</source>
+        <translation>Minus 1 (-)</translation>
+    </message>
+    <message>
+        <source>Plus 1 (+)</source>
+        <translation>Plus 1 (+)</translation>
+    </message>
+    <message>
+        <source>Valider la série (Entrée)</source>
+        <translation>Confirm the run (Enter)</translation>
+    </message>
+    <message>
+        <source>supprimer reprise</source>
+        <translation>delete inning</translation>
+    </message>
+    <message>
+        <source>Télécommande :</source>
+        <translation>Remote control:</translation>
+    </message>
+    <message>
+        <source>Action (code)</source>
+        <translation>Action (code)</translation>
+    </message>
+    <message>
+        <source>Test touche</source>
+        <translation>Key test</translation>
+    </message>
+    <message>
+        <source>plus 1</source>
+        <translation>plus 1</translation>
+    </message>
+    <message>
+        <source>moins 1</source>
+        <translation>minus 1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Chrono</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Affecter touche</source>
+        <translation>Assign key</translation>
+    </message>
+    <message>
+        <source>Envoi feuille sur réseau wifi</source>
+        <translation>Send the sheet over Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Host serveur :</source>
+        <translation>Server host:</translation>
+    </message>
+    <message>
+        <source>Port écoute :</source>
+        <translation>Listening port:</translation>
+    </message>
+    <message>
+        <source>feuille en cours</source>
+        <translation>current sheet</translation>
+    </message>
+    <message>
+        <source>archives</source>
+        <translation>archives</translation>
+    </message>
+    <message>
+        <source>Envoyer ...</source>
+        <translation>Send ...</translation>
+    </message>
+    <message>
+        <source>Voix :</source>
+        <translation>Voice:</translation>
+    </message>
+    <message>
+        <source>Voix</source>
+        <translation>Voice</translation>
+    </message>
+    <message>
+        <source>L&apos;arbitre annonce à voix haute la série, le score, le joueur à jouer, l&apos;alerte du temps par coup et le résultat</source>
+        <translation>The referee announces aloud the run, the score, the player to play, the shot clock warning and the result</translation>
+    </message>
+    <message>
+        <source>Langue de la voix :</source>
+        <translation>Voice language:</translation>
+    </message>
+    <message>
+        <source>Volume :</source>
+        <translation>Volume:</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Vitesse :</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source> mots/min</source>
+        <translation> words/min</translation>
+    </message>
+</context>
+</TS>

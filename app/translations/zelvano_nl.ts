@@ -1,0 +1,519 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL" sourcelanguage="fr_FR">
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Avertissement</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Informations</source>
+        <translation>Informatie</translation>
+    </message>
+    <message>
+        <source>Confirmer</source>
+        <translation>Bevestigen</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>&amp;Oui</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;Non</source>
+        <translation>&amp;Nee</translation>
+    </message>
+</context>
+<context>
+    <name>InningsGridModel</name>
+    <message>
+        <source>Reprise</source>
+        <translation>Beurt</translation>
+    </message>
+    <message>
+        <source>Pts1</source>
+        <translation>Ptn1</translation>
+    </message>
+    <message>
+        <source>Pts2</source>
+        <translation>Ptn2</translation>
+    </message>
+</context>
+<context>
+    <name>MatchRules</name>
+    <message>
+        <source>Le match s&apos;est terminé à la reprise %1 : la reprise %2 ne peut plus être modifiée.</source>
+        <translation>De partij is geëindigd in beurt %1: beurt %2 kan niet meer worden gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Le match s&apos;est terminé à la reprise %1, sur la série %2 (sans reprise d&apos;égalisation) : %3 ne joue plus cette reprise.</source>
+        <translation>De partij is geëindigd in beurt %1, met de serie %2 (zonder nastoot): %3 speelt deze beurt niet meer.</translation>
+    </message>
+    <message>
+        <source>La distance %1 est %2 : %3 la dépasse de %4.</source>
+        <translation>De te maken caramboles %1 zijn %2: %3 gaat er %4 boven.</translation>
+    </message>
+</context>
+<context>
+    <name>MatchText</name>
+    <message>
+        <source>de %1</source>
+        <translation>van %1</translation>
+    </message>
+    <message>
+        <source>Victoire de %1</source>
+        <translation>Winst voor %1</translation>
+    </message>
+    <message>
+        <source>Match en cours</source>
+        <translation>Partij bezig</translation>
+    </message>
+    <message>
+        <source>Match nul</source>
+        <translation>Remise</translation>
+    </message>
+    <message>
+        <source>Match terminé</source>
+        <translation>Partij afgelopen</translation>
+    </message>
+    <message>
+        <source>Série impossible : reste %1</source>
+        <translation>Serie onmogelijk: nog %1</translation>
+    </message>
+</context>
+<context>
+    <name>TMainFrm</name>
+    <message>
+        <source>Ce n&apos;est pas un dossier.</source>
+        <translation>Dit is geen map.</translation>
+    </message>
+    <message>
+        <source>Le dossier partagé &quot;%1&quot; existe mais ce compte ne peut pas y écrire. %2
+La feuille, l&apos;historique et les réglages sont enregistrés à la place dans :
+%3
+Ce n&apos;est pas la feuille partagée : donnez à ce compte le droit d&apos;écrire dans &quot;%1&quot; pour la retrouver.</source>
+        <translation>De gedeelde map &quot;%1&quot; bestaat, maar deze account kan er niet in schrijven. %2
+Het wedstrijdblad, de geschiedenis en de instellingen worden in plaats daarvan opgeslagen in:
+%3
+Dit is niet het gedeelde wedstrijdblad: geef deze account schrijfrechten in &quot;%1&quot; om het terug te vinden.</translation>
+    </message>
+    <message>
+        <source>Backup : </source>
+        <translation>Back-up: </translation>
+    </message>
+    <message>
+        <source>Sauvegarde impossible : </source>
+        <translation>Opslaan onmogelijk: </translation>
+    </message>
+    <message>
+        <source>Supprimer la reprise %1 ?</source>
+        <translation>Beurt %1 verwijderen?</translation>
+    </message>
+    <message>
+        <source>Effacer les données actuelles ?</source>
+        <translation>De huidige gegevens wissen?</translation>
+    </message>
+    <message>
+        <source>Saisir le nom du joueur</source>
+        <translation>Naam van de speler invoeren</translation>
+    </message>
+    <message>
+        <source>Nom :</source>
+        <translation>Naam:</translation>
+    </message>
+    <message>
+        <source>Plus 1 (%1)</source>
+        <translation>Plus 1 (%1)</translation>
+    </message>
+    <message>
+        <source>Moins 1 (%1)</source>
+        <translation>Min 1 (%1)</translation>
+    </message>
+    <message>
+        <source>OK (%1)</source>
+        <translation>OK (%1)</translation>
+    </message>
+    <message>
+        <source>Chrono (%1)</source>
+        <translation>Chrono (%1)</translation>
+    </message>
+    <message>
+        <source>Prolongation (%1)</source>
+        <translation>Verlenging (%1)</translation>
+    </message>
+    <message>
+        <source>Vous devez sélectionner une action et une touche de code non nul sur la télécommande</source>
+        <translation>Kies een actie en een toets met een code die niet nul is op de afstandsbediening</translation>
+    </message>
+    <message>
+        <source>Langue :</source>
+        <translation>Taal:</translation>
+    </message>
+    <message>
+        <source>Club :</source>
+        <translation>Club:</translation>
+    </message>
+    <message>
+        <source>Serveur :</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>adresse du serveur club</source>
+        <translation>adres van de clubserver</translation>
+    </message>
+    <message>
+        <source>Port :</source>
+        <translation>Poort:</translation>
+    </message>
+    <message>
+        <source>Table :</source>
+        <translation>Biljart:</translation>
+    </message>
+    <message>
+        <source>Billard 1</source>
+        <translation>Biljart 1</translation>
+    </message>
+    <message>
+        <source>Clé du club :</source>
+        <translation>Clubsleutel:</translation>
+    </message>
+    <message>
+        <source>Diffusion en direct</source>
+        <translation>Live uitzenden</translation>
+    </message>
+    <message>
+        <source>Le port du serveur club doit être un nombre entier de 1 à 65535 : « %1 » ne convient pas.
+Le port %2 reste en service.</source>
+        <translation>De poort van de clubserver moet een geheel getal van 1 tot 65535 zijn: „%1” is niet geldig.
+Poort %2 blijft in gebruik.</translation>
+    </message>
+    <message>
+        <source>● En direct</source>
+        <translation>● Live</translation>
+    </message>
+    <message>
+        <source>● Connexion…</source>
+        <translation>● Verbinden…</translation>
+    </message>
+    <message>
+        <source>● Direct refusé</source>
+        <translation>● Live geweigerd</translation>
+    </message>
+    <message>
+        <source>● Hors ligne</source>
+        <translation>● Offline</translation>
+    </message>
+    <message>
+        <source>● Direct arrêté</source>
+        <translation>● Live gestopt</translation>
+    </message>
+    <message>
+        <source>Match :</source>
+        <translation>Partij:</translation>
+    </message>
+    <message>
+        <source>Discipline :</source>
+        <translation>Spelsoort:</translation>
+    </message>
+    <message>
+        <source>Distance joueur 1 :</source>
+        <translation>Te maken speler 1:</translation>
+    </message>
+    <message>
+        <source>aucune</source>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source> pts</source>
+        <translation> ptn</translation>
+    </message>
+    <message>
+        <source>Distance joueur 2 :</source>
+        <translation>Te maken speler 2:</translation>
+    </message>
+    <message>
+        <source>Limite de reprises :</source>
+        <translation>Maximum beurten:</translation>
+    </message>
+    <message>
+        <source>Reprise d&apos;égalisation</source>
+        <translation>Nastoot</translation>
+    </message>
+    <message>
+        <source>Temps par coup :</source>
+        <translation>Tijd per stoot:</translation>
+    </message>
+    <message>
+        <source>aucun</source>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Alerte à :</source>
+        <translation>Waarschuwing bij:</translation>
+    </message>
+    <message>
+        <source> s restantes</source>
+        <translation> s resterend</translation>
+    </message>
+    <message>
+        <source>Prolongations par joueur :</source>
+        <translation>Verlengingen per speler:</translation>
+    </message>
+    <message>
+        <source>Sons du temps par coup</source>
+        <translation>Geluiden van de stoottijd</translation>
+    </message>
+    <message>
+        <source>Prolongation automatique</source>
+        <translation>Automatische verlenging</translation>
+    </message>
+    <message>
+        <source>À 0 s, une prolongation est prise d&apos;office pour le joueur qui en a encore une</source>
+        <translation>Bij 0 s wordt automatisch een verlenging genomen voor de speler die er nog een heeft</translation>
+    </message>
+    <message>
+        <source>reste %1</source>
+        <translation>nog %1</translation>
+    </message>
+    <message>
+        <source>Points de match : %1 – %2</source>
+        <translation>Matchpunten: %1 – %2</translation>
+    </message>
+    <message>
+        <source>Moyennes : %1 – %2</source>
+        <translation>Moyennes: %1 – %2</translation>
+    </message>
+    <message>
+        <source>Reprises : %1</source>
+        <translation>Beurten: %1</translation>
+    </message>
+    <message>
+        <source>prolongations : %1</source>
+        <translation>verlengingen: %1</translation>
+    </message>
+    <message>
+        <source>Plus de prolongation</source>
+        <translation>Geen verlenging meer</translation>
+    </message>
+    <message>
+        <source>Prolongation déjà accordée</source>
+        <translation>Verlenging al toegekend</translation>
+    </message>
+    <message>
+        <source>Temps écoulé</source>
+        <translation>Tijd verstreken</translation>
+    </message>
+    <message>
+        <source>la série %1 à la reprise %2</source>
+        <translation>de serie %1 in beurt %2</translation>
+    </message>
+    <message>
+        <source>la reprise %1</source>
+        <translation>beurt %1</translation>
+    </message>
+    <message>
+        <source>les reprises %1 à %2</source>
+        <translation>de beurten %1 tot %2</translation>
+    </message>
+    <message>
+        <source>Le match se termine maintenant à la reprise %1.
+Ce qui a été saisi après la fin (%2) ne compte pas dans le résultat.
+Le supprimer de la feuille ?</source>
+        <translation>De partij eindigt nu in beurt %1.
+Wat na het einde is ingevoerd (%2) telt niet mee voor de uitslag.
+Dit van het wedstrijdblad verwijderen?</translation>
+    </message>
+    <message>
+        <source> et </source>
+        <translation> en </translation>
+    </message>
+    <message>
+        <source>La feuille en cours est vide</source>
+        <translation>Het huidige wedstrijdblad is leeg</translation>
+    </message>
+    <message>
+        <source>Feuille en cours vide</source>
+        <translation>Huidig wedstrijdblad leeg</translation>
+    </message>
+    <message>
+        <source>Aucune archive disponible</source>
+        <translation>Geen archief beschikbaar</translation>
+    </message>
+    <message>
+        <source>Feuilles enregistrées par le serveur</source>
+        <translation>Wedstrijdbladen opgeslagen door de server</translation>
+    </message>
+    <message>
+        <source>Remettre à zéro le chrono en cours</source>
+        <translation>De lopende chrono op nul zetten</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Weergave</translation>
+    </message>
+    <message>
+        <source>Utilitaires</source>
+        <translation>Hulpmiddelen</translation>
+    </message>
+    <message>
+        <source>Nouveau match</source>
+        <translation>Nieuwe partij</translation>
+    </message>
+    <message>
+        <source>Nouveau match (F2)</source>
+        <translation>Nieuwe partij (F2)</translation>
+    </message>
+    <message>
+        <source>Imprimer la feuille</source>
+        <translation>Wedstrijdblad afdrukken</translation>
+    </message>
+    <message>
+        <source>Chronométrer les séries et afficher les temps cumulés</source>
+        <translation>De series timen en de totale tijden tonen</translation>
+    </message>
+    <message>
+        <source>Chronométrer les séries</source>
+        <translation>De series timen</translation>
+    </message>
+    <message>
+        <source>Tableau de score</source>
+        <translation>Scorebord</translation>
+    </message>
+    <message>
+        <source>Afficher ou masquer la moyenne générale</source>
+        <translation>Het algemeen gemiddelde tonen of verbergen</translation>
+    </message>
+    <message>
+        <source>Modifier le nom du joueur</source>
+        <translation>De naam van de speler wijzigen</translation>
+    </message>
+    <message>
+        <source>Modifier le temps cumulé</source>
+        <translation>De totale tijd wijzigen</translation>
+    </message>
+    <message>
+        <source>Mettre le chrono en pause (*)</source>
+        <translation>De chrono pauzeren (*)</translation>
+    </message>
+    <message>
+        <source>Relancer le chrono (*)</source>
+        <translation>De chrono hervatten (*)</translation>
+    </message>
+    <message>
+        <source>Moins 1 (-)</source>
+        <translation>Min 1 (-)</translation>
+    </message>
+    <message>
+        <source>Plus 1 (+)</source>
+        <translation>Plus 1 (+)</translation>
+    </message>
+    <message>
+        <source>Valider la série (Entrée)</source>
+        <translation>Serie bevestigen (Enter)</translation>
+    </message>
+    <message>
+        <source>supprimer reprise</source>
+        <translation>beurt verwijderen</translation>
+    </message>
+    <message>
+        <source>Télécommande :</source>
+        <translation>Afstandsbediening:</translation>
+    </message>
+    <message>
+        <source>Action (code)</source>
+        <translation>Actie (code)</translation>
+    </message>
+    <message>
+        <source>Test touche</source>
+        <translation>Toetstest</translation>
+    </message>
+    <message>
+        <source>plus 1</source>
+        <translation>plus 1</translation>
+    </message>
+    <message>
+        <source>moins 1</source>
+        <translation>min 1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Chrono</source>
+        <translation>Chrono</translation>
+    </message>
+    <message>
+        <source>Affecter touche</source>
+        <translation>Toets toewijzen</translation>
+    </message>
+    <message>
+        <source>Envoi feuille sur réseau wifi</source>
+        <translation>Wedstrijdblad via wifi versturen</translation>
+    </message>
+    <message>
+        <source>Host serveur :</source>
+        <translation>Server host:</translation>
+    </message>
+    <message>
+        <source>Port écoute :</source>
+        <translation>Luisterpoort:</translation>
+    </message>
+    <message>
+        <source>feuille en cours</source>
+        <translation>huidig blad</translation>
+    </message>
+    <message>
+        <source>archives</source>
+        <translation>archief</translation>
+    </message>
+    <message>
+        <source>Envoyer ...</source>
+        <translation>Versturen ...</translation>
+    </message>
+    <message>
+        <source>Voix :</source>
+        <translation>Stem:</translation>
+    </message>
+    <message>
+        <source>Voix</source>
+        <translation>Stem</translation>
+    </message>
+    <message>
+        <source>L&apos;arbitre annonce à voix haute la série, le score, le joueur à jouer, l&apos;alerte du temps par coup et le résultat</source>
+        <translation>De scheidsrechter kondigt hardop de serie, de stand, de speler aan de beurt, de stoottijdwaarschuwing en de uitslag aan</translation>
+    </message>
+    <message>
+        <source>Langue de la voix :</source>
+        <translation>Taal van de stem:</translation>
+    </message>
+    <message>
+        <source>Volume :</source>
+        <translation>Volume:</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Vitesse :</source>
+        <translation>Snelheid:</translation>
+    </message>
+    <message>
+        <source> mots/min</source>
+        <translation> woorden/min</translation>
+    </message>
+</context>
+</TS>
