@@ -326,6 +326,8 @@ private:
     // --- the language of the texts (FeuilleMain2_language.cpp) ----------------------------
     void retranslateUi();   // every control's text in the language now installed
     void applyLanguage();   // installs the settings' language when it is not the one shown
+    static QString disciplineName(const QString &french);
+    void retranslateDisciplines();
     void buildLanguageUi(QWidget *content, QVBoxLayout *stack);
     Language m_language = Language::French;
     bool m_languageInstalled = false;

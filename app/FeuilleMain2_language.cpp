@@ -51,6 +51,7 @@ void TMainFrm::retranslateUi()
                            QCoreApplication::translate("TMainFrm", source.constData()));
         }
     }
+    retranslateDisciplines();
     // The texts made from the session: drawn again in the new language.
     if (m_session && m_session->sheet().isOpen() && !m_destroyed) {
         Label1->setText(tr("Backup : ") + QDir::toNativeSeparators(m_session->backupPath()));

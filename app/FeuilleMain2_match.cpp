@@ -19,6 +19,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -121,6 +122,29 @@ QSpinBox *spin(QWidget *parent, const char *name, int max, const char *none, con
 
 // --- building ------------------------------------------------------------------------
 
+// The disciplines' names in the window's language (the settings keep the French ones).
+namespace {
+[[maybe_unused]] const char *const DisciplineNames[] = {
+    QT_TRANSLATE_NOOP("TMainFrm", "Libre"),      QT_TRANSLATE_NOOP("TMainFrm", "Bande"),
+    QT_TRANSLATE_NOOP("TMainFrm", "Cadre 47/2"), QT_TRANSLATE_NOOP("TMainFrm", "Cadre 71/2"),
+    QT_TRANSLATE_NOOP("TMainFrm", "3 bandes"),   QT_TRANSLATE_NOOP("TMainFrm", "Personnalisé"),
+};
+} // namespace
+
+QString TMainFrm::disciplineName(const QString &french)
+{
+    return QCoreApplication::translate("TMainFrm", french.toUtf8().constData());
+}
+
+void TMainFrm::retranslateDisciplines()
+{
+    if (!m_match)
+        return;
+    QComboBox *c = m_match->ComboDiscipline;
+    for (int i = 0; i < c->count(); ++i)
+        c->setItemText(i, disciplineName(c->itemData(i).toString()));
+}
+
 void TMainFrm::buildMatchUi(QWidget *content, QVBoxLayout *stack)
 {
     m_match = new MatchUi(this);
@@ -153,7 +177,10 @@ void TMainFrm::buildMatchUi(QWidget *content, QVBoxLayout *stack)
     };
     caption(1, QT_TR_NOOP("Discipline :"));
     m.ComboDiscipline = named(new QComboBox(m.LayoutMatch), "ComboDiscipline");
-    m.ComboDiscipline->addItems(MatchSettings::disciplines());
+    // Each discipline under its name in the window's language; the French name, which the
+    // settings file holds, as its data.
+    for (const QString &d : MatchSettings::disciplines())
+        m.ComboDiscipline->addItem(disciplineName(d), d);
     grid->addWidget(m.ComboDiscipline, 1, 1);
     caption(2, QT_TR_NOOP("Distance joueur 1 :"));
     m.EditDistance1 = spin(m.LayoutMatch, "EditDistance1", MatchSettings::maxDistance, QT_TR_NOOP("aucune"), QT_TR_NOOP(" pts"));
@@ -212,7 +239,7 @@ void TMainFrm::buildMatchUi(QWidget *content, QVBoxLayout *stack)
     connect(m.ComboDiscipline, &QComboBox::activated, this, [this](int index) {
         guard([&] {
             MatchSettings s = m_session->settings().match;
-            s.applyPreset(m_match->ComboDiscipline->itemText(index));
+            s.applyPreset(m_match->ComboDiscipline->itemData(index).toString());
             m_session->setMatchSettings(s);
             hideMatchNotice();
         });
@@ -278,7 +305,7 @@ void TMainFrm::showMatchSettings()
     const QSignalBlocker b1(m.ComboDiscipline), b2(m.EditDistance1), b3(m.EditDistance2),
         b4(m.EditLimiteReprises), b5(m.CheckEgalisation), b6(m.EditTempsCoup), b7(m.EditAlerteCoup),
         b8(m.EditProlongations), b9(m.CheckSon), b10(m.CheckProlongationAuto);
-    m.ComboDiscipline->setCurrentIndex(m.ComboDiscipline->findText(s.discipline));
+    m.ComboDiscipline->setCurrentIndex(m.ComboDiscipline->findData(s.discipline));
     m.EditDistance1->setValue(s.distance[0]);
     m.EditDistance2->setValue(s.distance[1]);
     m.EditLimiteReprises->setValue(s.limiteReprises);

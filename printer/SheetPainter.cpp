@@ -328,6 +328,21 @@ void elidedText(QPainter &p, const QRectF &r, const QString &s, int flags, const
     text(p, r, fm.elidedText(s, Qt::ElideRight, r.width()), flags, font, color);
 }
 
+// The discipline the scoreboard wrote (French) in the language of the sheet; a name of
+// the operator's own stays as written.
+[[maybe_unused]] const char *const DisciplineNames[] = {
+    QT_TRANSLATE_NOOP("SheetPainter", "Libre"),      QT_TRANSLATE_NOOP("SheetPainter", "Bande"),
+    QT_TRANSLATE_NOOP("SheetPainter", "Cadre 47/2"), QT_TRANSLATE_NOOP("SheetPainter", "Cadre 71/2"),
+    QT_TRANSLATE_NOOP("SheetPainter", "3 bandes"),   QT_TRANSLATE_NOOP("SheetPainter", "Personnalisé"),
+};
+
+QString disciplineName(const QString &french)
+{
+    const QByteArray source = french.toUtf8();
+    const auto lookup = &ztr; // the sources are the QT_TRANSLATE_NOOP()s above
+    return lookup("SheetPainter", source.constData(), nullptr, -1);
+}
+
 // The result as the scoreboard wrote it (French), or made again in the language of the
 // sheet from the winner the file names.
 QString resultText(const Sheet &sheet, const PrintSheet::MatchInfo &match)
@@ -356,7 +371,7 @@ void paintSummary(QPainter &p, const Sheet &sheet, qreal top)
         // The rules the match was played under, on one line under the title.
         QStringList rules;
         if (!match->discipline.isEmpty())
-            rules << match->discipline;
+            rules << disciplineName(match->discipline);
         rules << (match->limiteReprises > 0 ? ztr("SheetPainter", "limite de %1 reprises").arg(match->limiteReprises)
                                              : ztr("SheetPainter", "sans limite de reprises"));
         if (match->distance[0] > 0 || match->distance[1] > 0)

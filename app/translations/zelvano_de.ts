@@ -48,6 +48,89 @@
     </message>
 </context>
 <context>
+    <name>LivePublisher</name>
+    <message>
+        <source>connexion refusée</source>
+        <translation>Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>adresse introuvable</source>
+        <translation>Adresse nicht gefunden</translation>
+    </message>
+    <message>
+        <source>connexion fermée par le serveur</source>
+        <translation>Verbindung vom Server geschlossen</translation>
+    </message>
+    <message>
+        <source>délai dépassé</source>
+        <translation>Zeitüberschreitung</translation>
+    </message>
+    <message>
+        <source>réseau indisponible</source>
+        <translation>Netzwerk nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>erreur réseau</source>
+        <translation>Netzwerkfehler</translation>
+    </message>
+    <message>
+        <source>adresse du serveur club vide</source>
+        <translation>Adresse des Vereinsservers leer</translation>
+    </message>
+    <message>
+        <source>nom de la table vide</source>
+        <translation>Name des Billards leer</translation>
+    </message>
+    <message>
+        <source>port du serveur club incorrect</source>
+        <translation>Port des Vereinsservers ungültig</translation>
+    </message>
+    <message>
+        <source>adresse du serveur club incorrecte : « %1 »</source>
+        <translation>Adresse des Vereinsservers ungültig: „%1“</translation>
+    </message>
+    <message>
+        <source>Diffusion en direct arrêtée</source>
+        <translation>Live-Übertragung beendet</translation>
+    </message>
+    <message>
+        <source>Diffusion en direct impossible : %1</source>
+        <translation>Live-Übertragung unmöglich: %1</translation>
+    </message>
+    <message>
+        <source>Connexion au serveur club %1:%2…</source>
+        <translation>Verbindung zum Vereinsserver %1:%2…</translation>
+    </message>
+    <message>
+        <source>En direct sur le serveur club %1:%2 (table « %3 »)</source>
+        <translation>Live auf dem Vereinsserver %1:%2 (Billard „%3“)</translation>
+    </message>
+    <message>
+        <source>Refusé par le serveur club : %1</source>
+        <translation>Vom Vereinsserver abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>Serveur club %1:%2 injoignable : %3. Nouvel essai automatique.</source>
+        <translation>Vereinsserver %1:%2 nicht erreichbar: %3. Automatischer neuer Versuch.</translation>
+    </message>
+    <message>
+        <source>raison non précisée</source>
+        <translation>kein Grund angegeben</translation>
+    </message>
+    <message>
+        <source>Clé du club incorrecte</source>
+        <translation>Vereinsschlüssel falsch</translation>
+    </message>
+    <message>
+        <source>message d&apos;accueil refusé</source>
+        <translation>Begrüßungsnachricht abgelehnt</translation>
+    </message>
+    <message>
+        <source>connexion perdue</source>
+        <translation>Verbindung verloren</translation>
+    </message>
+</context>
+<context>
     <name>MatchRules</name>
     <message>
         <source>Le match s&apos;est terminé à la reprise %1 : la reprise %2 ne peut plus être modifiée.</source>
@@ -514,6 +597,30 @@ Dies aus dem Spielbericht löschen?</translation>
     <message>
         <source> mots/min</source>
         <translation> Wörter/min</translation>
+    </message>
+    <message>
+        <source>Libre</source>
+        <translation>Freie Partie</translation>
+    </message>
+    <message>
+        <source>Bande</source>
+        <translation>Einband</translation>
+    </message>
+    <message>
+        <source>Cadre 47/2</source>
+        <translation>Cadre 47/2</translation>
+    </message>
+    <message>
+        <source>Cadre 71/2</source>
+        <translation>Cadre 71/2</translation>
+    </message>
+    <message>
+        <source>3 bandes</source>
+        <translation>Dreiband</translation>
+    </message>
+    <message>
+        <source>Personnalisé</source>
+        <translation>Benutzerdefiniert</translation>
     </message>
 </context>
 </TS>

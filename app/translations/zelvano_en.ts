@@ -48,6 +48,89 @@
     </message>
 </context>
 <context>
+    <name>LivePublisher</name>
+    <message>
+        <source>connexion refusée</source>
+        <translation>connection refused</translation>
+    </message>
+    <message>
+        <source>adresse introuvable</source>
+        <translation>address not found</translation>
+    </message>
+    <message>
+        <source>connexion fermée par le serveur</source>
+        <translation>connection closed by the server</translation>
+    </message>
+    <message>
+        <source>délai dépassé</source>
+        <translation>timed out</translation>
+    </message>
+    <message>
+        <source>réseau indisponible</source>
+        <translation>network unavailable</translation>
+    </message>
+    <message>
+        <source>erreur réseau</source>
+        <translation>network error</translation>
+    </message>
+    <message>
+        <source>adresse du serveur club vide</source>
+        <translation>club server address empty</translation>
+    </message>
+    <message>
+        <source>nom de la table vide</source>
+        <translation>table name empty</translation>
+    </message>
+    <message>
+        <source>port du serveur club incorrect</source>
+        <translation>club server port incorrect</translation>
+    </message>
+    <message>
+        <source>adresse du serveur club incorrecte : « %1 »</source>
+        <translation>club server address incorrect: “%1”</translation>
+    </message>
+    <message>
+        <source>Diffusion en direct arrêtée</source>
+        <translation>Live broadcast stopped</translation>
+    </message>
+    <message>
+        <source>Diffusion en direct impossible : %1</source>
+        <translation>Live broadcast impossible: %1</translation>
+    </message>
+    <message>
+        <source>Connexion au serveur club %1:%2…</source>
+        <translation>Connecting to the club server %1:%2…</translation>
+    </message>
+    <message>
+        <source>En direct sur le serveur club %1:%2 (table « %3 »)</source>
+        <translation>Live on the club server %1:%2 (table “%3”)</translation>
+    </message>
+    <message>
+        <source>Refusé par le serveur club : %1</source>
+        <translation>Refused by the club server: %1</translation>
+    </message>
+    <message>
+        <source>Serveur club %1:%2 injoignable : %3. Nouvel essai automatique.</source>
+        <translation>Club server %1:%2 unreachable: %3. Retrying automatically.</translation>
+    </message>
+    <message>
+        <source>raison non précisée</source>
+        <translation>no reason given</translation>
+    </message>
+    <message>
+        <source>Clé du club incorrecte</source>
+        <translation>Club key incorrect</translation>
+    </message>
+    <message>
+        <source>message d&apos;accueil refusé</source>
+        <translation>greeting refused</translation>
+    </message>
+    <message>
+        <source>connexion perdue</source>
+        <translation>connection lost</translation>
+    </message>
+</context>
+<context>
     <name>MatchRules</name>
     <message>
         <source>Le match s&apos;est terminé à la reprise %1 : la reprise %2 ne peut plus être modifiée.</source>
@@ -514,6 +597,30 @@ Delete it from the sheet?</translation>
     <message>
         <source> mots/min</source>
         <translation> words/min</translation>
+    </message>
+    <message>
+        <source>Libre</source>
+        <translation>Straight rail</translation>
+    </message>
+    <message>
+        <source>Bande</source>
+        <translation>One-cushion</translation>
+    </message>
+    <message>
+        <source>Cadre 47/2</source>
+        <translation>Balkline 47/2</translation>
+    </message>
+    <message>
+        <source>Cadre 71/2</source>
+        <translation>Balkline 71/2</translation>
+    </message>
+    <message>
+        <source>3 bandes</source>
+        <translation>Three-cushion</translation>
+    </message>
+    <message>
+        <source>Personnalisé</source>
+        <translation>Custom</translation>
     </message>
 </context>
 </TS>

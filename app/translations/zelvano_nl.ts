@@ -48,6 +48,89 @@
     </message>
 </context>
 <context>
+    <name>LivePublisher</name>
+    <message>
+        <source>connexion refusée</source>
+        <translation>verbinding geweigerd</translation>
+    </message>
+    <message>
+        <source>adresse introuvable</source>
+        <translation>adres niet gevonden</translation>
+    </message>
+    <message>
+        <source>connexion fermée par le serveur</source>
+        <translation>verbinding door de server gesloten</translation>
+    </message>
+    <message>
+        <source>délai dépassé</source>
+        <translation>time-out</translation>
+    </message>
+    <message>
+        <source>réseau indisponible</source>
+        <translation>netwerk niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>erreur réseau</source>
+        <translation>netwerkfout</translation>
+    </message>
+    <message>
+        <source>adresse du serveur club vide</source>
+        <translation>adres van de clubserver leeg</translation>
+    </message>
+    <message>
+        <source>nom de la table vide</source>
+        <translation>naam van het biljart leeg</translation>
+    </message>
+    <message>
+        <source>port du serveur club incorrect</source>
+        <translation>poort van de clubserver onjuist</translation>
+    </message>
+    <message>
+        <source>adresse du serveur club incorrecte : « %1 »</source>
+        <translation>adres van de clubserver onjuist: „%1”</translation>
+    </message>
+    <message>
+        <source>Diffusion en direct arrêtée</source>
+        <translation>Live uitzenden gestopt</translation>
+    </message>
+    <message>
+        <source>Diffusion en direct impossible : %1</source>
+        <translation>Live uitzenden onmogelijk: %1</translation>
+    </message>
+    <message>
+        <source>Connexion au serveur club %1:%2…</source>
+        <translation>Verbinden met de clubserver %1:%2…</translation>
+    </message>
+    <message>
+        <source>En direct sur le serveur club %1:%2 (table « %3 »)</source>
+        <translation>Live op de clubserver %1:%2 (biljart „%3”)</translation>
+    </message>
+    <message>
+        <source>Refusé par le serveur club : %1</source>
+        <translation>Geweigerd door de clubserver: %1</translation>
+    </message>
+    <message>
+        <source>Serveur club %1:%2 injoignable : %3. Nouvel essai automatique.</source>
+        <translation>Clubserver %1:%2 onbereikbaar: %3. Automatisch nieuwe poging.</translation>
+    </message>
+    <message>
+        <source>raison non précisée</source>
+        <translation>geen reden opgegeven</translation>
+    </message>
+    <message>
+        <source>Clé du club incorrecte</source>
+        <translation>Clubsleutel onjuist</translation>
+    </message>
+    <message>
+        <source>message d&apos;accueil refusé</source>
+        <translation>welkomstbericht geweigerd</translation>
+    </message>
+    <message>
+        <source>connexion perdue</source>
+        <translation>verbinding verbroken</translation>
+    </message>
+</context>
+<context>
     <name>MatchRules</name>
     <message>
         <source>Le match s&apos;est terminé à la reprise %1 : la reprise %2 ne peut plus être modifiée.</source>
@@ -514,6 +597,30 @@ Dit van het wedstrijdblad verwijderen?</translation>
     <message>
         <source> mots/min</source>
         <translation> woorden/min</translation>
+    </message>
+    <message>
+        <source>Libre</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Bande</source>
+        <translation>Bandstoten</translation>
+    </message>
+    <message>
+        <source>Cadre 47/2</source>
+        <translation>Kader 47/2</translation>
+    </message>
+    <message>
+        <source>Cadre 71/2</source>
+        <translation>Kader 71/2</translation>
+    </message>
+    <message>
+        <source>3 bandes</source>
+        <translation>Driebanden</translation>
+    </message>
+    <message>
+        <source>Personnalisé</source>
+        <translation>Aangepast</translation>
     </message>
 </context>
 </TS>

@@ -171,6 +171,30 @@
         <source>Nom :</source>
         <translation>Name:</translation>
     </message>
+    <message>
+        <source>Libre</source>
+        <translation>Freie Partie</translation>
+    </message>
+    <message>
+        <source>Bande</source>
+        <translation>Einband</translation>
+    </message>
+    <message>
+        <source>Cadre 47/2</source>
+        <translation>Cadre 47/2</translation>
+    </message>
+    <message>
+        <source>Cadre 71/2</source>
+        <translation>Cadre 71/2</translation>
+    </message>
+    <message>
+        <source>3 bandes</source>
+        <translation>Dreiband</translation>
+    </message>
+    <message>
+        <source>Personnalisé</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
 </context>
 <context>
     <name>ZelvanoPrn</name>

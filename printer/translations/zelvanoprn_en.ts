@@ -171,6 +171,30 @@
         <source>Nom :</source>
         <translation>Name:</translation>
     </message>
+    <message>
+        <source>Libre</source>
+        <translation>Straight rail</translation>
+    </message>
+    <message>
+        <source>Bande</source>
+        <translation>One-cushion</translation>
+    </message>
+    <message>
+        <source>Cadre 47/2</source>
+        <translation>Balkline 47/2</translation>
+    </message>
+    <message>
+        <source>Cadre 71/2</source>
+        <translation>Balkline 71/2</translation>
+    </message>
+    <message>
+        <source>3 bandes</source>
+        <translation>Three-cushion</translation>
+    </message>
+    <message>
+        <source>Personnalisé</source>
+        <translation>Custom</translation>
+    </message>
 </context>
 <context>
     <name>ZelvanoPrn</name>

@@ -171,6 +171,30 @@
         <source>Nom :</source>
         <translation>Naam:</translation>
     </message>
+    <message>
+        <source>Libre</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Bande</source>
+        <translation>Bandstoten</translation>
+    </message>
+    <message>
+        <source>Cadre 47/2</source>
+        <translation>Kader 47/2</translation>
+    </message>
+    <message>
+        <source>Cadre 71/2</source>
+        <translation>Kader 71/2</translation>
+    </message>
+    <message>
+        <source>3 bandes</source>
+        <translation>Driebanden</translation>
+    </message>
+    <message>
+        <source>Personnalisé</source>
+        <translation>Aangepast</translation>
+    </message>
 </context>
 <context>
     <name>ZelvanoPrn</name>
