@@ -136,11 +136,11 @@ void TestZelvanoPrn::pdf_data()
     // The result the scoreboard wrote in French is made again from the winner it names.
     QTest::newRow("refereed match in German")
         << "refereed" << "de" << 1 << 1 << QStringList{"Spielbericht", "Zo\u00e9"}
-        << QStringList{"Ergebnis: Sieg f\u00fcr Zo\u00e9", "3 bandes", "ohne Aufnahmebegrenzung", "Nachsto\u00df gespielt",
+        << QStringList{"Ergebnis: Sieg f\u00fcr Zo\u00e9", "Dreiband", "ohne Aufnahmebegrenzung", "Nachsto\u00df gespielt",
                        "Matchpunkte", "Zwei h\u00f6chste Serien"};
     QTest::newRow("refereed match in French")
         << "refereed" << "" << 1 << 1 << QStringList{"Feuille de match", "Zo\u00e9"}
-        << QStringList{"R\u00e9sultat : Victoire de Zo\u00e9", "sans limite de reprises", "Points de match"};
+        << QStringList{"R\u00e9sultat : Victoire de Zo\u00e9", "3 bandes", "sans limite de reprises", "Points de match"};
 }
 
 void TestZelvanoPrn::pdf()
