@@ -186,21 +186,32 @@ void QtDialogs::inputQuery(const QString &caption, const QStringList &prompts,
         onClose(ok, texts);
 }
 
-bool installFrenchTranslations()
+namespace {
+std::unique_ptr<QTranslator> g_qtTranslator;
+QString g_qtTranslatorCode;
+} // namespace
+
+bool installQtTranslations(const QString &code)
 {
-    static std::unique_ptr<QTranslator> translator;
-    if (translator)
+    if (g_qtTranslator && g_qtTranslatorCode == code)
         return true;
     if (!QCoreApplication::instance())
         return false;
     auto candidate = std::make_unique<QTranslator>();
-    if (!candidate->load(QStringLiteral("qtbase_fr"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (!candidate->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return false;
+    if (g_qtTranslator)
+        QCoreApplication::removeTranslator(g_qtTranslator.get());
     if (!QCoreApplication::installTranslator(candidate.get()))
         return false;
-    translator = std::move(candidate);
+    g_qtTranslator = std::move(candidate);
+    g_qtTranslatorCode = code;
     return true;
+}
+
+bool installFrenchTranslations()
+{
+    return installQtTranslations(QStringLiteral("fr"));
 }
 
 void ScriptedDialogs::message(DlgKind kind, const QString &text,

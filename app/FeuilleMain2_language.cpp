@@ -71,6 +71,10 @@ void TMainFrm::applyLanguage()
     Catalogue &c = catalogue();
     c.uninstall();
     c.install(wanted);
+    // Qt's own texts (a field's context menu) in the language too, once the program has
+    // them installed (main() installs the French ones); without a language, as always.
+    if (m_session->settings().languagePresent)
+        installQtTranslations(languageCode(wanted));
     setProcessLanguage(wanted);
     m_language = wanted;
     m_languageInstalled = true;

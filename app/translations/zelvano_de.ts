@@ -33,6 +33,56 @@
     </message>
 </context>
 <context>
+    <name>DurableFile</name>
+    <message>
+        <source>Le disque est plein.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>Le quota du disque est atteint.</source>
+        <translation>Das Speicherkontingent ist erreicht.</translation>
+    </message>
+    <message>
+        <source>Accès refusé.</source>
+        <translation>Zugriff verweigert.</translation>
+    </message>
+    <message>
+        <source>Le support est en lecture seule.</source>
+        <translation>Der Datenträger ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Un dossier porte ce nom.</source>
+        <translation>Ein Ordner trägt diesen Namen.</translation>
+    </message>
+    <message>
+        <source>Le dossier n&apos;existe pas.</source>
+        <translation>Der Ordner existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Le chemin ne mène pas à un dossier.</source>
+        <translation>Der Pfad führt nicht zu einem Ordner.</translation>
+    </message>
+    <message>
+        <source>Erreur d&apos;entrée-sortie du disque.</source>
+        <translation>Ein-/Ausgabefehler des Datenträgers.</translation>
+    </message>
+    <message>
+        <source>Le nom du fichier est trop long.</source>
+        <translation>Der Dateiname ist zu lang.</translation>
+    </message>
+    <message>
+        <source>Trop de fichiers ouverts.</source>
+        <translation>Zu viele geöffnete Dateien.</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>Impossible d&apos;écrire dans %1</source>
+        <translation>In %1 kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>InningsGridModel</name>
     <message>
         <source>Reprise</source>
@@ -45,6 +95,41 @@
     <message>
         <source>Pts2</source>
         <translation>Pkt2</translation>
+    </message>
+</context>
+<context>
+    <name>InningsTable</name>
+    <message>
+        <source>Le fichier &quot;%1&quot; n&apos;est pas une sauvegarde de feuille de match valide. %2</source>
+        <translation>Die Datei &quot;%1&quot; ist keine gültige Sicherung eines Spielberichts. %2</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;effectuer cette opération sur un ensemble de données fermé</source>
+        <translation>Dieser Vorgang ist bei einer geschlossenen Datenmenge nicht möglich</translation>
+    </message>
+    <message>
+        <source>L&apos;ensemble de données n&apos;est pas en mode édition ou insertion</source>
+        <translation>Die Datenmenge ist nicht im Bearbeitungs- oder Einfügemodus</translation>
+    </message>
+    <message>
+        <source>Index de champ hors limites (%1)</source>
+        <translation>Feldindex außerhalb des Bereichs (%1)</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir le fichier &quot;%1&quot;. %2</source>
+        <translation>Die Datei &quot;%1&quot; kann nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>Impossible de lire le fichier &quot;%1&quot;. %2</source>
+        <translation>Die Datei &quot;%1&quot; kann nicht gelesen werden. %2</translation>
+    </message>
+    <message>
+        <source>Impossible de créer le fichier &quot;%1&quot;. %2</source>
+        <translation>Die Datei &quot;%1&quot; kann nicht angelegt werden. %2</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;effectuer cette opération sur un ensemble de données vide</source>
+        <translation>Dieser Vorgang ist bei einer leeren Datenmenge nicht möglich</translation>
     </message>
 </context>
 <context>
@@ -146,6 +231,35 @@
     </message>
 </context>
 <context>
+    <name>MatchSession</name>
+    <message>
+        <source>Le fichier a été conservé sous le nom :
+%1</source>
+        <translation>Die Datei wurde aufbewahrt unter dem Namen:
+%1</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;a pas pu être mis de côté ; copiez-le avant de saisir une série.</source>
+        <translation>Die Datei konnte nicht beiseitegelegt werden; kopieren Sie sie, bevor Sie eine Serie eingeben.</translation>
+    </message>
+    <message>
+        <source>La feuille du match en cours ne peut pas être relue.
+%1
+%2
+Une nouvelle feuille est ouverte.</source>
+        <translation>Der Spielbericht der laufenden Partie kann nicht gelesen werden.
+%1
+%2
+Ein neuer Spielbericht ist geöffnet.</translation>
+    </message>
+    <message>
+        <source>
+Le match continue : chaque point reste en mémoire et sera enregistré dès qu&apos;une sauvegarde réussira.</source>
+        <translation>
+Die Partie geht weiter: Jeder Punkt bleibt im Speicher und wird gespeichert, sobald eine Sicherung gelingt.</translation>
+    </message>
+</context>
+<context>
     <name>MatchText</name>
     <message>
         <source>de %1</source>
@@ -170,6 +284,101 @@
     <message>
         <source>Série impossible : reste %1</source>
         <translation>Serie unmöglich: noch %1</translation>
+    </message>
+</context>
+<context>
+    <name>NetSend</name>
+    <message>
+        <source>le serveur ne lit plus les données depuis %1 secondes</source>
+        <translation>der Server liest seit %1 Sekunden keine Daten mehr</translation>
+    </message>
+    <message>
+        <source>le serveur a fermé la connexion</source>
+        <translation>der Server hat die Verbindung geschlossen</translation>
+    </message>
+    <message>
+        <source>le réseau est coupé ou le serveur ne répond plus</source>
+        <translation>das Netzwerk ist unterbrochen oder der Server antwortet nicht mehr</translation>
+    </message>
+    <message>
+        <source>Serveur &quot;%1&quot; introuvable.</source>
+        <translation>Server &quot;%1&quot; nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Connexion refusée par %1:%2 (aucun serveur à l&apos;écoute ?).</source>
+        <translation>Verbindung von %1:%2 abgelehnt (kein Server empfangsbereit?).</translation>
+    </message>
+    <message>
+        <source>Aucune réponse de %1:%2 après %3 secondes.</source>
+        <translation>Keine Antwort von %1:%2 nach %3 Sekunden.</translation>
+    </message>
+    <message>
+        <source>Envoi impossible vers %1:%2 : %3</source>
+        <translation>Senden an %1:%2 unmöglich: %3</translation>
+    </message>
+    <message>
+        <source>La connexion avec %1:%2 a été interrompue pendant l&apos;envoi : %3</source>
+        <translation>Die Verbindung mit %1:%2 wurde beim Senden unterbrochen: %3</translation>
+    </message>
+    <message>
+        <source>Le serveur %1:%2 a reçu les feuilles mais n&apos;a pas pu les enregistrer (la raison est dans son journal).</source>
+        <translation>Der Server %1:%2 hat die Spielberichte erhalten, konnte sie aber nicht speichern (der Grund steht in seinem Protokoll).</translation>
+    </message>
+    <message>
+        <source>%1 avant d&apos;avoir confirmé l&apos;enregistrement</source>
+        <translation>%1, bevor das Speichern bestätigt wurde</translation>
+    </message>
+</context>
+<context>
+    <name>SheetText</name>
+    <message>
+        <source>Le fichier historique :<byte value="xd"/>
+%1<byte value="xd"/>
+contient %2 lignes<byte value="xd"/>
+après la compétition en cours faites en une copie et supprimez le de l&apos;emplacement actuel</source>
+        <translation>Die Verlaufsdatei:<byte value="xd"/>
+%1<byte value="xd"/>
+enthält %2 Zeilen<byte value="xd"/>
+kopieren Sie sie nach dem laufenden Wettbewerb und löschen Sie sie am jetzigen Ort</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : l&apos;en-tête doit donner les noms des deux joueurs et la date, séparés par des tabulations.</source>
+        <translation>Zeile %1: Die Kopfzeile muss die Namen beider Spieler und das Datum enthalten, durch Tabulatoren getrennt.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : une reprise doit donner les points des deux joueurs séparés par une tabulation.</source>
+        <translation>Zeile %1: Eine Aufnahme muss die Punkte beider Spieler enthalten, durch einen Tabulator getrennt.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : &apos;%2&apos; n&apos;est pas une valeur entière correcte.</source>
+        <translation>Zeile %1: &apos;%2&apos; ist keine gültige ganze Zahl.</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechSynth</name>
+    <message>
+        <source> Le tableau continue sans la voix.</source>
+        <translation> Die Anzeigetafel läuft ohne Stimme weiter.</translation>
+    </message>
+    <message>
+        <source>La voix « %1 » est absente des données d&apos;espeak-ng (paquet espeak-ng-data).</source>
+        <translation>Die Stimme „%1“ fehlt in den Daten von espeak-ng (Paket espeak-ng-data).</translation>
+    </message>
+    <message>
+        <source>La voix « %1 » ne peut pas être chargée (erreur %2 d&apos;espeak-ng).</source>
+        <translation>Die Stimme „%1“ kann nicht geladen werden (espeak-ng-Fehler %2).</translation>
+    </message>
+    <message>
+        <source>La voix est indisponible : les données du moteur de synthèse vocale espeak-ng sont introuvables (paquet espeak-ng-data).</source>
+        <translation>Die Stimme ist nicht verfügbar: Die Daten der Sprachausgabe espeak-ng wurden nicht gefunden (Paket espeak-ng-data).</translation>
+    </message>
+    <message>
+        <source>La voix est indisponible : le moteur de synthèse vocale espeak-ng n&apos;a pas démarré (erreur %1).</source>
+        <translation>Die Stimme ist nicht verfügbar: Die Sprachausgabe espeak-ng ist nicht gestartet (Fehler %1).</translation>
+    </message>
+    <message>
+        <source>La synthèse vocale a échoué (erreur %1 d&apos;espeak-ng).</source>
+        <translation>Die Sprachausgabe ist fehlgeschlagen (espeak-ng-Fehler %1).</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,56 @@
     </message>
 </context>
 <context>
+    <name>DurableFile</name>
+    <message>
+        <source>Le disque est plein.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>Le quota du disque est atteint.</source>
+        <translation>The disk quota is reached.</translation>
+    </message>
+    <message>
+        <source>Accès refusé.</source>
+        <translation>Access denied.</translation>
+    </message>
+    <message>
+        <source>Le support est en lecture seule.</source>
+        <translation>The medium is read-only.</translation>
+    </message>
+    <message>
+        <source>Un dossier porte ce nom.</source>
+        <translation>A folder has this name.</translation>
+    </message>
+    <message>
+        <source>Le dossier n&apos;existe pas.</source>
+        <translation>The folder does not exist.</translation>
+    </message>
+    <message>
+        <source>Le chemin ne mène pas à un dossier.</source>
+        <translation>The path does not lead to a folder.</translation>
+    </message>
+    <message>
+        <source>Erreur d&apos;entrée-sortie du disque.</source>
+        <translation>Disk input/output error.</translation>
+    </message>
+    <message>
+        <source>Le nom du fichier est trop long.</source>
+        <translation>The file name is too long.</translation>
+    </message>
+    <message>
+        <source>Trop de fichiers ouverts.</source>
+        <translation>Too many open files.</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>Impossible d&apos;écrire dans %1</source>
+        <translation>Cannot write to %1</translation>
+    </message>
+</context>
+<context>
     <name>InningsGridModel</name>
     <message>
         <source>Reprise</source>
@@ -45,6 +95,41 @@
     <message>
         <source>Pts2</source>
         <translation>Pts2</translation>
+    </message>
+</context>
+<context>
+    <name>InningsTable</name>
+    <message>
+        <source>Le fichier &quot;%1&quot; n&apos;est pas une sauvegarde de feuille de match valide. %2</source>
+        <translation>The file &quot;%1&quot; is not a valid match sheet backup. %2</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;effectuer cette opération sur un ensemble de données fermé</source>
+        <translation>This operation cannot be done on a closed dataset</translation>
+    </message>
+    <message>
+        <source>L&apos;ensemble de données n&apos;est pas en mode édition ou insertion</source>
+        <translation>The dataset is not in edit or insert mode</translation>
+    </message>
+    <message>
+        <source>Index de champ hors limites (%1)</source>
+        <translation>Field index out of range (%1)</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir le fichier &quot;%1&quot;. %2</source>
+        <translation>Cannot open the file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Impossible de lire le fichier &quot;%1&quot;. %2</source>
+        <translation>Cannot read the file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Impossible de créer le fichier &quot;%1&quot;. %2</source>
+        <translation>Cannot create the file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;effectuer cette opération sur un ensemble de données vide</source>
+        <translation>This operation cannot be done on an empty dataset</translation>
     </message>
 </context>
 <context>
@@ -146,6 +231,35 @@
     </message>
 </context>
 <context>
+    <name>MatchSession</name>
+    <message>
+        <source>Le fichier a été conservé sous le nom :
+%1</source>
+        <translation>The file was kept under the name:
+%1</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;a pas pu être mis de côté ; copiez-le avant de saisir une série.</source>
+        <translation>The file could not be set aside; copy it before entering a run.</translation>
+    </message>
+    <message>
+        <source>La feuille du match en cours ne peut pas être relue.
+%1
+%2
+Une nouvelle feuille est ouverte.</source>
+        <translation>The sheet of the match in progress cannot be read.
+%1
+%2
+A new sheet is open.</translation>
+    </message>
+    <message>
+        <source>
+Le match continue : chaque point reste en mémoire et sera enregistré dès qu&apos;une sauvegarde réussira.</source>
+        <translation>
+The match goes on: every point stays in memory and will be saved as soon as a save succeeds.</translation>
+    </message>
+</context>
+<context>
     <name>MatchText</name>
     <message>
         <source>de %1</source>
@@ -170,6 +284,101 @@
     <message>
         <source>Série impossible : reste %1</source>
         <translation>Run not possible: %1 left</translation>
+    </message>
+</context>
+<context>
+    <name>NetSend</name>
+    <message>
+        <source>le serveur ne lit plus les données depuis %1 secondes</source>
+        <translation>the server has read no data for %1 seconds</translation>
+    </message>
+    <message>
+        <source>le serveur a fermé la connexion</source>
+        <translation>the server closed the connection</translation>
+    </message>
+    <message>
+        <source>le réseau est coupé ou le serveur ne répond plus</source>
+        <translation>the network is down or the server no longer answers</translation>
+    </message>
+    <message>
+        <source>Serveur &quot;%1&quot; introuvable.</source>
+        <translation>Server &quot;%1&quot; not found.</translation>
+    </message>
+    <message>
+        <source>Connexion refusée par %1:%2 (aucun serveur à l&apos;écoute ?).</source>
+        <translation>Connection refused by %1:%2 (no server listening?).</translation>
+    </message>
+    <message>
+        <source>Aucune réponse de %1:%2 après %3 secondes.</source>
+        <translation>No answer from %1:%2 after %3 seconds.</translation>
+    </message>
+    <message>
+        <source>Envoi impossible vers %1:%2 : %3</source>
+        <translation>Cannot send to %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>La connexion avec %1:%2 a été interrompue pendant l&apos;envoi : %3</source>
+        <translation>The connection with %1:%2 was broken while sending: %3</translation>
+    </message>
+    <message>
+        <source>Le serveur %1:%2 a reçu les feuilles mais n&apos;a pas pu les enregistrer (la raison est dans son journal).</source>
+        <translation>The server %1:%2 received the sheets but could not store them (the reason is in its log).</translation>
+    </message>
+    <message>
+        <source>%1 avant d&apos;avoir confirmé l&apos;enregistrement</source>
+        <translation>%1 before confirming the sheets were stored</translation>
+    </message>
+</context>
+<context>
+    <name>SheetText</name>
+    <message>
+        <source>Le fichier historique :<byte value="xd"/>
+%1<byte value="xd"/>
+contient %2 lignes<byte value="xd"/>
+après la compétition en cours faites en une copie et supprimez le de l&apos;emplacement actuel</source>
+        <translation>The history file:<byte value="xd"/>
+%1<byte value="xd"/>
+holds %2 lines<byte value="xd"/>
+after the current competition make a copy of it and delete it from where it is</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : l&apos;en-tête doit donner les noms des deux joueurs et la date, séparés par des tabulations.</source>
+        <translation>Line %1: the header must give both players’ names and the date, separated by tabs.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : une reprise doit donner les points des deux joueurs séparés par une tabulation.</source>
+        <translation>Line %1: an inning must give both players’ points separated by a tab.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : &apos;%2&apos; n&apos;est pas une valeur entière correcte.</source>
+        <translation>Line %1: &apos;%2&apos; is not a valid whole number.</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechSynth</name>
+    <message>
+        <source> Le tableau continue sans la voix.</source>
+        <translation> The scoreboard goes on without the voice.</translation>
+    </message>
+    <message>
+        <source>La voix « %1 » est absente des données d&apos;espeak-ng (paquet espeak-ng-data).</source>
+        <translation>The voice “%1” is missing from espeak-ng’s data (package espeak-ng-data).</translation>
+    </message>
+    <message>
+        <source>La voix « %1 » ne peut pas être chargée (erreur %2 d&apos;espeak-ng).</source>
+        <translation>The voice “%1” cannot be loaded (espeak-ng error %2).</translation>
+    </message>
+    <message>
+        <source>La voix est indisponible : les données du moteur de synthèse vocale espeak-ng sont introuvables (paquet espeak-ng-data).</source>
+        <translation>The voice is unavailable: the data of the espeak-ng speech engine cannot be found (package espeak-ng-data).</translation>
+    </message>
+    <message>
+        <source>La voix est indisponible : le moteur de synthèse vocale espeak-ng n&apos;a pas démarré (erreur %1).</source>
+        <translation>The voice is unavailable: the espeak-ng speech engine did not start (error %1).</translation>
+    </message>
+    <message>
+        <source>La synthèse vocale a échoué (erreur %1 d&apos;espeak-ng).</source>
+        <translation>Speech synthesis failed (espeak-ng error %1).</translation>
     </message>
 </context>
 <context>

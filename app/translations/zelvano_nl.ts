@@ -33,6 +33,56 @@
     </message>
 </context>
 <context>
+    <name>DurableFile</name>
+    <message>
+        <source>Le disque est plein.</source>
+        <translation>De schijf is vol.</translation>
+    </message>
+    <message>
+        <source>Le quota du disque est atteint.</source>
+        <translation>Het schijfquotum is bereikt.</translation>
+    </message>
+    <message>
+        <source>Accès refusé.</source>
+        <translation>Toegang geweigerd.</translation>
+    </message>
+    <message>
+        <source>Le support est en lecture seule.</source>
+        <translation>De schijf is alleen-lezen.</translation>
+    </message>
+    <message>
+        <source>Un dossier porte ce nom.</source>
+        <translation>Er is een map met deze naam.</translation>
+    </message>
+    <message>
+        <source>Le dossier n&apos;existe pas.</source>
+        <translation>De map bestaat niet.</translation>
+    </message>
+    <message>
+        <source>Le chemin ne mène pas à un dossier.</source>
+        <translation>Het pad leidt niet naar een map.</translation>
+    </message>
+    <message>
+        <source>Erreur d&apos;entrée-sortie du disque.</source>
+        <translation>In-/uitvoerfout van de schijf.</translation>
+    </message>
+    <message>
+        <source>Le nom du fichier est trop long.</source>
+        <translation>De bestandsnaam is te lang.</translation>
+    </message>
+    <message>
+        <source>Trop de fichiers ouverts.</source>
+        <translation>Te veel geopende bestanden.</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>Impossible d&apos;écrire dans %1</source>
+        <translation>Kan niet schrijven in %1</translation>
+    </message>
+</context>
+<context>
     <name>InningsGridModel</name>
     <message>
         <source>Reprise</source>
@@ -45,6 +95,41 @@
     <message>
         <source>Pts2</source>
         <translation>Ptn2</translation>
+    </message>
+</context>
+<context>
+    <name>InningsTable</name>
+    <message>
+        <source>Le fichier &quot;%1&quot; n&apos;est pas une sauvegarde de feuille de match valide. %2</source>
+        <translation>Het bestand &quot;%1&quot; is geen geldige back-up van een wedstrijdblad. %2</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;effectuer cette opération sur un ensemble de données fermé</source>
+        <translation>Deze bewerking kan niet worden uitgevoerd op een gesloten gegevensverzameling</translation>
+    </message>
+    <message>
+        <source>L&apos;ensemble de données n&apos;est pas en mode édition ou insertion</source>
+        <translation>De gegevensverzameling is niet in bewerk- of invoegmodus</translation>
+    </message>
+    <message>
+        <source>Index de champ hors limites (%1)</source>
+        <translation>Veldindex buiten bereik (%1)</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir le fichier &quot;%1&quot;. %2</source>
+        <translation>Kan het bestand &quot;%1&quot; niet openen. %2</translation>
+    </message>
+    <message>
+        <source>Impossible de lire le fichier &quot;%1&quot;. %2</source>
+        <translation>Kan het bestand &quot;%1&quot; niet lezen. %2</translation>
+    </message>
+    <message>
+        <source>Impossible de créer le fichier &quot;%1&quot;. %2</source>
+        <translation>Kan het bestand &quot;%1&quot; niet aanmaken. %2</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;effectuer cette opération sur un ensemble de données vide</source>
+        <translation>Deze bewerking kan niet worden uitgevoerd op een lege gegevensverzameling</translation>
     </message>
 </context>
 <context>
@@ -146,6 +231,35 @@
     </message>
 </context>
 <context>
+    <name>MatchSession</name>
+    <message>
+        <source>Le fichier a été conservé sous le nom :
+%1</source>
+        <translation>Het bestand is bewaard onder de naam:
+%1</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;a pas pu être mis de côté ; copiez-le avant de saisir une série.</source>
+        <translation>Het bestand kon niet opzij worden gezet; kopieer het voordat u een serie invoert.</translation>
+    </message>
+    <message>
+        <source>La feuille du match en cours ne peut pas être relue.
+%1
+%2
+Une nouvelle feuille est ouverte.</source>
+        <translation>Het wedstrijdblad van de lopende partij kan niet worden gelezen.
+%1
+%2
+Er is een nieuw wedstrijdblad geopend.</translation>
+    </message>
+    <message>
+        <source>
+Le match continue : chaque point reste en mémoire et sera enregistré dès qu&apos;une sauvegarde réussira.</source>
+        <translation>
+De partij gaat door: elk punt blijft in het geheugen en wordt opgeslagen zodra opslaan weer lukt.</translation>
+    </message>
+</context>
+<context>
     <name>MatchText</name>
     <message>
         <source>de %1</source>
@@ -170,6 +284,101 @@
     <message>
         <source>Série impossible : reste %1</source>
         <translation>Serie onmogelijk: nog %1</translation>
+    </message>
+</context>
+<context>
+    <name>NetSend</name>
+    <message>
+        <source>le serveur ne lit plus les données depuis %1 secondes</source>
+        <translation>de server leest al %1 seconden geen gegevens meer</translation>
+    </message>
+    <message>
+        <source>le serveur a fermé la connexion</source>
+        <translation>de server heeft de verbinding gesloten</translation>
+    </message>
+    <message>
+        <source>le réseau est coupé ou le serveur ne répond plus</source>
+        <translation>het netwerk is verbroken of de server antwoordt niet meer</translation>
+    </message>
+    <message>
+        <source>Serveur &quot;%1&quot; introuvable.</source>
+        <translation>Server &quot;%1&quot; niet gevonden.</translation>
+    </message>
+    <message>
+        <source>Connexion refusée par %1:%2 (aucun serveur à l&apos;écoute ?).</source>
+        <translation>Verbinding geweigerd door %1:%2 (geen server die luistert?).</translation>
+    </message>
+    <message>
+        <source>Aucune réponse de %1:%2 après %3 secondes.</source>
+        <translation>Geen antwoord van %1:%2 na %3 seconden.</translation>
+    </message>
+    <message>
+        <source>Envoi impossible vers %1:%2 : %3</source>
+        <translation>Versturen naar %1:%2 onmogelijk: %3</translation>
+    </message>
+    <message>
+        <source>La connexion avec %1:%2 a été interrompue pendant l&apos;envoi : %3</source>
+        <translation>De verbinding met %1:%2 is tijdens het versturen verbroken: %3</translation>
+    </message>
+    <message>
+        <source>Le serveur %1:%2 a reçu les feuilles mais n&apos;a pas pu les enregistrer (la raison est dans son journal).</source>
+        <translation>De server %1:%2 heeft de wedstrijdbladen ontvangen maar kon ze niet opslaan (de reden staat in zijn logboek).</translation>
+    </message>
+    <message>
+        <source>%1 avant d&apos;avoir confirmé l&apos;enregistrement</source>
+        <translation>%1 voordat het opslaan was bevestigd</translation>
+    </message>
+</context>
+<context>
+    <name>SheetText</name>
+    <message>
+        <source>Le fichier historique :<byte value="xd"/>
+%1<byte value="xd"/>
+contient %2 lignes<byte value="xd"/>
+après la compétition en cours faites en une copie et supprimez le de l&apos;emplacement actuel</source>
+        <translation>Het geschiedenisbestand:<byte value="xd"/>
+%1<byte value="xd"/>
+bevat %2 regels<byte value="xd"/>
+maak na de lopende competitie een kopie en verwijder het van de huidige plaats</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : l&apos;en-tête doit donner les noms des deux joueurs et la date, séparés par des tabulations.</source>
+        <translation>Regel %1: de kop moet de namen van beide spelers en de datum geven, gescheiden door tabs.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : une reprise doit donner les points des deux joueurs séparés par une tabulation.</source>
+        <translation>Regel %1: een beurt moet de punten van beide spelers geven, gescheiden door een tab.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : &apos;%2&apos; n&apos;est pas une valeur entière correcte.</source>
+        <translation>Regel %1: &apos;%2&apos; is geen geldig geheel getal.</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechSynth</name>
+    <message>
+        <source> Le tableau continue sans la voix.</source>
+        <translation> Het scorebord gaat verder zonder stem.</translation>
+    </message>
+    <message>
+        <source>La voix « %1 » est absente des données d&apos;espeak-ng (paquet espeak-ng-data).</source>
+        <translation>De stem „%1” ontbreekt in de gegevens van espeak-ng (pakket espeak-ng-data).</translation>
+    </message>
+    <message>
+        <source>La voix « %1 » ne peut pas être chargée (erreur %2 d&apos;espeak-ng).</source>
+        <translation>De stem „%1” kan niet worden geladen (espeak-ng-fout %2).</translation>
+    </message>
+    <message>
+        <source>La voix est indisponible : les données du moteur de synthèse vocale espeak-ng sont introuvables (paquet espeak-ng-data).</source>
+        <translation>De stem is niet beschikbaar: de gegevens van de spraaksynthese espeak-ng zijn niet gevonden (pakket espeak-ng-data).</translation>
+    </message>
+    <message>
+        <source>La voix est indisponible : le moteur de synthèse vocale espeak-ng n&apos;a pas démarré (erreur %1).</source>
+        <translation>De stem is niet beschikbaar: de spraaksynthese espeak-ng is niet gestart (fout %1).</translation>
+    </message>
+    <message>
+        <source>La synthèse vocale a échoué (erreur %1 d&apos;espeak-ng).</source>
+        <translation>De spraaksynthese is mislukt (espeak-ng-fout %1).</translation>
     </message>
 </context>
 <context>

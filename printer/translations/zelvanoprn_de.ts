@@ -197,6 +197,31 @@
     </message>
 </context>
 <context>
+    <name>SheetText</name>
+    <message>
+        <source>Le fichier historique :<byte value="xd"/>
+%1<byte value="xd"/>
+contient %2 lignes<byte value="xd"/>
+après la compétition en cours faites en une copie et supprimez le de l&apos;emplacement actuel</source>
+        <translation>Die Verlaufsdatei:<byte value="xd"/>
+%1<byte value="xd"/>
+enthält %2 Zeilen<byte value="xd"/>
+kopieren Sie sie nach dem laufenden Wettbewerb und löschen Sie sie am jetzigen Ort</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : l&apos;en-tête doit donner les noms des deux joueurs et la date, séparés par des tabulations.</source>
+        <translation>Zeile %1: Die Kopfzeile muss die Namen beider Spieler und das Datum enthalten, durch Tabulatoren getrennt.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : une reprise doit donner les points des deux joueurs séparés par une tabulation.</source>
+        <translation>Zeile %1: Eine Aufnahme muss die Punkte beider Spieler enthalten, durch einen Tabulator getrennt.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : &apos;%2&apos; n&apos;est pas une valeur entière correcte.</source>
+        <translation>Zeile %1: &apos;%2&apos; ist keine gültige ganze Zahl.</translation>
+    </message>
+</context>
+<context>
     <name>ZelvanoPrn</name>
     <message>
         <source>Utilisation : ZelvanoPrn [--langue fr|nl|de|en] [--pdf SORTIE.pdf] FICHIER</source>

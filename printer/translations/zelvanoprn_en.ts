@@ -197,6 +197,31 @@
     </message>
 </context>
 <context>
+    <name>SheetText</name>
+    <message>
+        <source>Le fichier historique :<byte value="xd"/>
+%1<byte value="xd"/>
+contient %2 lignes<byte value="xd"/>
+après la compétition en cours faites en une copie et supprimez le de l&apos;emplacement actuel</source>
+        <translation>The history file:<byte value="xd"/>
+%1<byte value="xd"/>
+holds %2 lines<byte value="xd"/>
+after the current competition make a copy of it and delete it from where it is</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : l&apos;en-tête doit donner les noms des deux joueurs et la date, séparés par des tabulations.</source>
+        <translation>Line %1: the header must give both players’ names and the date, separated by tabs.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : une reprise doit donner les points des deux joueurs séparés par une tabulation.</source>
+        <translation>Line %1: an inning must give both players’ points separated by a tab.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : &apos;%2&apos; n&apos;est pas une valeur entière correcte.</source>
+        <translation>Line %1: &apos;%2&apos; is not a valid whole number.</translation>
+    </message>
+</context>
+<context>
     <name>ZelvanoPrn</name>
     <message>
         <source>Utilisation : ZelvanoPrn [--langue fr|nl|de|en] [--pdf SORTIE.pdf] FICHIER</source>

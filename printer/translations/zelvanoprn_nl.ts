@@ -197,6 +197,31 @@
     </message>
 </context>
 <context>
+    <name>SheetText</name>
+    <message>
+        <source>Le fichier historique :<byte value="xd"/>
+%1<byte value="xd"/>
+contient %2 lignes<byte value="xd"/>
+après la compétition en cours faites en une copie et supprimez le de l&apos;emplacement actuel</source>
+        <translation>Het geschiedenisbestand:<byte value="xd"/>
+%1<byte value="xd"/>
+bevat %2 regels<byte value="xd"/>
+maak na de lopende competitie een kopie en verwijder het van de huidige plaats</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : l&apos;en-tête doit donner les noms des deux joueurs et la date, séparés par des tabulations.</source>
+        <translation>Regel %1: de kop moet de namen van beide spelers en de datum geven, gescheiden door tabs.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : une reprise doit donner les points des deux joueurs séparés par une tabulation.</source>
+        <translation>Regel %1: een beurt moet de punten van beide spelers geven, gescheiden door een tab.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : &apos;%2&apos; n&apos;est pas une valeur entière correcte.</source>
+        <translation>Regel %1: &apos;%2&apos; is geen geldig geheel getal.</translation>
+    </message>
+</context>
+<context>
     <name>ZelvanoPrn</name>
     <message>
         <source>Utilisation : ZelvanoPrn [--langue fr|nl|de|en] [--pdf SORTIE.pdf] FICHIER</source>
