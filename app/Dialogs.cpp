@@ -20,13 +20,13 @@ QString dialogTitle(DlgKind kind)
 {
     switch (kind) {
     case DlgKind::Warning:
-        return QStringLiteral("Avertissement");
+        return QCoreApplication::translate("Dialogs", "Avertissement");
     case DlgKind::Error:
-        return QStringLiteral("Erreur");
+        return QCoreApplication::translate("Dialogs", "Erreur");
     case DlgKind::Information:
-        return QStringLiteral("Informations");
+        return QCoreApplication::translate("Dialogs", "Informations");
     case DlgKind::Confirmation:
-        return QStringLiteral("Confirmer");
+        return QCoreApplication::translate("Dialogs", "Confirmer");
     }
     return QString();
 }
@@ -63,19 +63,19 @@ QMessageBox::StandardButton standardOf(DlgButton b)
     return QMessageBox::NoButton;
 }
 
-// The operator always reads French buttons, whether or not Qt's own translations are
-// installed on the machine.
+// The operator reads the buttons in the scoreboard's language (French by default), whether
+// or not Qt's own translations are installed on the machine.
 QString frenchText(DlgButton b)
 {
     switch (b) {
     case DlgButton::Ok:
         return QStringLiteral("OK");
     case DlgButton::Cancel:
-        return QStringLiteral("Annuler");
+        return QCoreApplication::translate("Dialogs", "Annuler");
     case DlgButton::Yes:
-        return QStringLiteral("&Oui");
+        return QCoreApplication::translate("Dialogs", "&Oui");
     case DlgButton::No:
-        return QStringLiteral("&Non");
+        return QCoreApplication::translate("Dialogs", "&Non");
     }
     return QString();
 }
@@ -202,7 +202,7 @@ void QtDialogs::inputQuery(const QString &caption, const QStringList &prompts,
         }
         auto *box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
         box->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-        box->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuler"));
+        box->button(QDialogButtonBox::Cancel)->setText(QCoreApplication::translate("Dialogs", "Annuler"));
         QObject::connect(box, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
         QObject::connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
         layout->addWidget(box);
@@ -221,21 +221,32 @@ void QtDialogs::inputQuery(const QString &caption, const QStringList &prompts,
         onClose(ok, texts);
 }
 
-bool installFrenchTranslations()
+namespace {
+std::unique_ptr<QTranslator> g_qtTranslator;
+QString g_qtTranslatorCode;
+} // namespace
+
+bool installQtTranslations(const QString &code)
 {
-    static std::unique_ptr<QTranslator> translator;
-    if (translator)
+    if (g_qtTranslator && g_qtTranslatorCode == code)
         return true;
     if (!QCoreApplication::instance())
         return false;
     auto candidate = std::make_unique<QTranslator>();
-    if (!candidate->load(QStringLiteral("qtbase_fr"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (!candidate->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return false;
+    if (g_qtTranslator)
+        QCoreApplication::removeTranslator(g_qtTranslator.get());
     if (!QCoreApplication::installTranslator(candidate.get()))
         return false;
-    translator = std::move(candidate);
+    g_qtTranslator = std::move(candidate);
+    g_qtTranslatorCode = code;
     return true;
+}
+
+bool installFrenchTranslations()
+{
+    return installQtTranslations(QStringLiteral("fr"));
 }
 
 void ScriptedDialogs::message(DlgKind kind, const QString &text,

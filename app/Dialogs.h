@@ -56,6 +56,9 @@ private:
 // Loads Qt's own French translations (qtbase_fr) so standard buttons read Oui, Non,
 // OK, Annuler. Returns false when they are not installed.
 bool installFrenchTranslations();
+// Qt's own translations in `code` ("fr", "nl", "de", "en") in place of those loaded before
+// (the context menus of the fields, for one). Returns false when they are not installed.
+bool installQtTranslations(const QString &code);
 
 // Test double: records every dialog and answers from queues.
 class ScriptedDialogs : public IDialogs {

@@ -51,14 +51,15 @@ DocumentsFolder chooseDocumentsFolder(const QString &sharedDir, const QString &u
     // Tried for real: the permission bits do not tell about a read-only medium, an ACL or
     // a full disk.
     const QString reason = shared.isDir() ? DurableFile::probeFolder(shared.absoluteFilePath())
-                                          : QStringLiteral("Ce n'est pas un dossier.");
+                                          : QCoreApplication::translate("TMainFrm", "Ce n'est pas un dossier.");
     if (reason.isEmpty())
         return {shared.absoluteFilePath(), {}};
     return {userDir,
-            QStringLiteral("Le dossier partagé \"%1\" existe mais ce compte ne peut pas y écrire. %2\n"
-                           "La feuille, l'historique et les réglages sont enregistrés à la place dans :\n%3\n"
-                           "Ce n'est pas la feuille partagée : donnez à ce compte le droit d'écrire dans \"%1\" "
-                           "pour la retrouver.")
+            QCoreApplication::translate("TMainFrm",
+                                        "Le dossier partagé \"%1\" existe mais ce compte ne peut pas y écrire. %2\n"
+                                        "La feuille, l'historique et les réglages sont enregistrés à la place dans :\n%3\n"
+                                        "Ce n'est pas la feuille partagée : donnez à ce compte le droit d'écrire dans \"%1\" "
+                                        "pour la retrouver.")
                 .arg(QDir::toNativeSeparators(sharedDir), reason, QDir::toNativeSeparators(userDir))};
 }
 
@@ -155,7 +156,7 @@ void TMainFrm::FormCreate(QObject *Sender)
     // 6. half a second, in days
     fdTime13Max = 0.5 / 86400;
     // 7.
-    Label1->setText(QStringLiteral("Backup : ") + QDir::toNativeSeparators(m_session->backupPath()));
+    Label1->setText(tr("Backup : ") + QDir::toNativeSeparators(m_session->backupPath()));
     // 8.
     IsKeyDown = false;
     // 9.
@@ -191,6 +192,7 @@ void TMainFrm::FeuilleAfterPost()
 {
     if (m_destroyed)
         return;
+    applyLanguage();
     const MatchSession &s = *m_session;
     Nom1Lbl->setText(s.name(0));
     Nom2Lbl->setText(s.name(1));
@@ -229,7 +231,7 @@ void TMainFrm::showSaveState()
         reason.chop(1);
     if (reason.size() > 1 && reason.at(1).isLower())
         reason[0] = reason.at(0).toLower();
-    const QString text = QStringLiteral("Sauvegarde impossible : ") + reason;
+    const QString text = tr("Sauvegarde impossible : ") + reason;
     if (lblSauvegarde->isHidden() || lblSauvegarde->text() != text) {
         lblSauvegarde->setText(text);
         lblSauvegarde->show();

@@ -37,6 +37,7 @@
 #include "CompetitionJournal.h"
 #include "Dialogs.h"
 #include "KeyTranslate.h"
+#include "Language.h"
 #include "LivePublisher.h"
 #include "MatchSession.h"
 
@@ -51,6 +52,7 @@
 class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -200,6 +202,13 @@ public:
     // The decimal separator of the averages and the separators of the sheet's date.
     void setLocaleForTexts(const QLocale &locale);
     QString AverageText(double t, double r) const; // "0.000" of t / r
+    // The language of the window's texts: the settings' "LANGUE", French without it.
+    // Applied at once when the operator chooses another on the utilities page.
+    Language language() const { return m_language; }
+    // A text of a control, kept as its French source in the control and translated again
+    // whenever the language changes: `property` is "text", "toolTip", "placeholderText",
+    // "specialValueText" or "suffix"; `source` a QT_TR_NOOP() of this class.
+    static void setUiText(QObject *control, const char *property, const char *source);
     // Live publishing to the club server; null while the club is not set up.
     LivePublisher *livePublisher() const { return Live; }
     void liveFlush(); // publishes now when the scoreboard differs from the last snapshot
@@ -217,6 +226,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    void changeEvent(QEvent *e) override;
 
 private:
     TMainFrmEnv m_env;
@@ -322,6 +332,16 @@ private:
     std::optional<QString> m_clubPortRefused; // the port text last refused, not reported twice
     QTimer *m_liveFlush = nullptr;
     std::optional<LiveSnapshot> m_liveLast;
+    // --- the language of the texts (FeuilleMain2_language.cpp) ----------------------------
+    void retranslateUi();   // every control's text in the language now installed
+    void applyLanguage();   // installs the settings' language when it is not the one shown
+    static QString disciplineName(const QString &french);
+    void retranslateDisciplines();
+    void buildLanguageUi(QWidget *content, QVBoxLayout *stack);
+    Language m_language = Language::French;
+    bool m_languageInstalled = false;
+    QComboBox *ComboLangue = nullptr;
+
     void buildLiveUi();
     void showClubSettings();
     void clubFieldChanged(QObject *Sender);

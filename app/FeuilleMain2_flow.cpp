@@ -48,7 +48,7 @@ void TMainFrm::btnSetSerieClick(QObject *)
         if (m_session->matchState().refereePending)
             askRefereeDecision();
         else
-            showMatchNotice(MatchText::matchOver());
+            showMatchNotice(MatchText::matchOver(m_language));
         break;
     }
 }
@@ -76,7 +76,7 @@ void TMainFrm::btnDelClick(QObject *)
     if (sheet.isEmpty())
         return;
     const int recNo = sheet.recNo(); // the row selected in the grid
-    const QString question = QStringLiteral("Supprimer la reprise %1 ?").arg(recNo);
+    const QString question = tr("Supprimer la reprise %1 ?").arg(recNo);
     m_dialogs->message(DlgKind::Information, question, {DlgButton::Yes, DlgButton::No},
                        [this, recNo](DlgButton answer) {
                            if (answer == DlgButton::Yes)
@@ -90,7 +90,7 @@ void TMainFrm::btnStartClick(QObject *)
     // A knockout draw still waiting for the referee is decided before the sheet goes: its
     // result is what the club gets.
     askRefereeDecision();
-    m_dialogs->message(DlgKind::Information, QStringLiteral("Effacer les données actuelles ?"),
+    m_dialogs->message(DlgKind::Information, tr("Effacer les données actuelles ?"),
                        {DlgButton::Yes, DlgButton::No}, [this](DlgButton answer) {
                            if (answer != DlgButton::Yes)
                                return;
@@ -108,7 +108,7 @@ void TMainFrm::Nom1LblClick(QObject *Sender)
     if (!label)
         return;
     const int player = label == Nom2Lbl ? 1 : 0;
-    m_dialogs->inputQuery(QStringLiteral("Saisir le nom du joueur"), {QStringLiteral("Nom :")}, {m_session->name(player)},
+    m_dialogs->inputQuery(tr("Saisir le nom du joueur"), {tr("Nom :")}, {m_session->name(player)},
                           [this, player](bool ok, const QStringList &texts) {
                               if (ok && !texts.isEmpty())
                                   m_session->setName(player, texts.first());
@@ -134,10 +134,10 @@ void TMainFrm::runEntered(bool hadNotice, MatchSession::Entry entry)
 void TMainFrm::showKeyCodes()
 {
     const ScoreboardSettings &s = m_session->settings();
-    RadioPlus->setText(QStringLiteral("Plus 1 (%1)").arg(s.keyPlus));
-    RadioMoins->setText(QStringLiteral("Moins 1 (%1)").arg(s.keyMoins));
-    RadioOK->setText(QStringLiteral("OK (%1)").arg(s.keyOK));
-    RadioChrono->setText(QStringLiteral("Chrono (%1)").arg(s.keyChrono));
+    RadioPlus->setText(tr("Plus 1 (%1)").arg(s.keyPlus));
+    RadioMoins->setText(tr("Moins 1 (%1)").arg(s.keyMoins));
+    RadioOK->setText(tr("OK (%1)").arg(s.keyOK));
+    RadioChrono->setText(tr("Chrono (%1)").arg(s.keyChrono));
     if (RadioProlongation)
-        RadioProlongation->setText(QStringLiteral("Prolongation (%1)").arg(s.keyProlongation));
+        RadioProlongation->setText(tr("Prolongation (%1)").arg(s.keyProlongation));
 }

@@ -223,7 +223,7 @@ void TMainFrm::btnAffecteRemoteClick(QObject *)
         return;
     }
     m_dialogs->message(DlgKind::Error,
-                       QStringLiteral("Vous devez sélectionner une action et une touche de code non nul sur la "
-                                      "télécommande"),
+                       tr("Vous devez sélectionner une action et une touche de code non nul sur la "
+                          "télécommande"),
                        {DlgButton::Ok});
 }

@@ -104,21 +104,23 @@ void TMainFrm::buildLiveUi()
     LayoutClub->setObjectName(QStringLiteral("LayoutClub"));
     LayoutClub->setFixedHeight(290);
     LayoutClub->setMinimumWidth(440);
-    LabelClub = clubLabel(LayoutClub, "LabelClub", QStringLiteral("Club :"), QRect(0, 0, 400, 27));
+    LabelClub = clubLabel(LayoutClub, "LabelClub", QString(), QRect(0, 0, 400, 27));
+    setUiText(LabelClub, "text", QT_TR_NOOP("Club :"));
     LabelClub->setFont(Label2->font());
-    clubLabel(LayoutClub, "LabelClubServeur", QStringLiteral("Serveur :"), QRect(34, 52, 128, 23));
+    setUiText(clubLabel(LayoutClub, "LabelClubServeur", QString(), QRect(34, 52, 128, 23)), "text", QT_TR_NOOP("Serveur :"));
     EditClubServeur = clubEdit(LayoutClub, "EditClubServeur", QRect(168, 48, 180, 32));
-    EditClubServeur->setPlaceholderText(QStringLiteral("adresse du serveur club"));
-    clubLabel(LayoutClub, "LabelClubPort", QStringLiteral("Port :"), QRect(34, 91, 128, 23));
+    setUiText(EditClubServeur, "placeholderText", QT_TR_NOOP("adresse du serveur club"));
+    setUiText(clubLabel(LayoutClub, "LabelClubPort", QString(), QRect(34, 91, 128, 23)), "text", QT_TR_NOOP("Port :"));
     EditClubPort = clubEdit(LayoutClub, "EditClubPort", QRect(168, 87, 115, 32));
     EditClubPort->setText(QString::number(ClubSettings::DefaultPort));
-    clubLabel(LayoutClub, "LabelClubTable", QStringLiteral("Table :"), QRect(34, 130, 128, 23));
+    setUiText(clubLabel(LayoutClub, "LabelClubTable", QString(), QRect(34, 130, 128, 23)), "text", QT_TR_NOOP("Table :"));
     EditClubTable = clubEdit(LayoutClub, "EditClubTable", QRect(168, 126, 180, 32));
-    EditClubTable->setPlaceholderText(QStringLiteral("Billard 1"));
-    clubLabel(LayoutClub, "LabelClubCle", QStringLiteral("Clé du club :"), QRect(34, 169, 128, 23));
+    setUiText(EditClubTable, "placeholderText", QT_TR_NOOP("Billard 1"));
+    setUiText(clubLabel(LayoutClub, "LabelClubCle", QString(), QRect(34, 169, 128, 23)), "text", QT_TR_NOOP("Clé du club :"));
     EditClubCle = clubEdit(LayoutClub, "EditClubCle", QRect(168, 165, 180, 32));
     EditClubCle->setEchoMode(QLineEdit::Password);
-    CheckDirect = new QCheckBox(QStringLiteral("Diffusion en direct"), LayoutClub);
+    CheckDirect = new QCheckBox(LayoutClub);
+    setUiText(CheckDirect, "text", QT_TR_NOOP("Diffusion en direct"));
     CheckDirect->setObjectName(QStringLiteral("CheckDirect"));
     CheckDirect->setGeometry(34, 206, 260, 24);
     lblClubEtat = clubLabel(LayoutClub, "lblClubEtat", QString(), QRect(34, 236, 400, 46));
@@ -181,8 +183,8 @@ void TMainFrm::clubFieldChanged(QObject *Sender)
         if (Sender == CheckDirect || Sender == CheckCompetition || m_clubPortRefused != portText) {
             m_clubPortRefused = portText;
             m_dialogs->message(DlgKind::Error,
-                               QStringLiteral("Le port du serveur club doit être un nombre entier de 1 à 65535 : "
-                                              "« %1 » ne convient pas.\nLe port %2 reste en service.")
+                               tr("Le port du serveur club doit être un nombre entier de 1 à 65535 : "
+                                  "« %1 » ne convient pas.\nLe port %2 reste en service.")
                                    .arg(portText)
                                    .arg(inUse.port),
                                {DlgButton::Ok});
@@ -226,23 +228,23 @@ void TMainFrm::showLiveState()
     QString text, colour;
     switch (Live->state()) {
     case LiveState::Live:
-        text = QStringLiteral("● En direct");
+        text = tr("● En direct");
         colour = QStringLiteral("#1E8449");
         break;
     case LiveState::Connecting:
-        text = QStringLiteral("● Connexion…");
+        text = tr("● Connexion…");
         colour = QStringLiteral("#B9770E");
         break;
     case LiveState::Refused:
-        text = QStringLiteral("● Direct refusé");
+        text = tr("● Direct refusé");
         colour = QStringLiteral("#B03A2E");
         break;
     case LiveState::Unreachable:
-        text = QStringLiteral("● Hors ligne");
+        text = tr("● Hors ligne");
         colour = QStringLiteral("#B03A2E");
         break;
     case LiveState::Off:
-        text = QStringLiteral("● Direct arrêté");
+        text = tr("● Direct arrêté");
         colour = QStringLiteral("#7F8C8D");
         break;
     }

@@ -19,6 +19,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -104,13 +105,15 @@ void pixelFont(QWidget *w, double pixelSize, bool bold)
     w->setFont(f);
 }
 
-QSpinBox *spin(QWidget *parent, const char *name, int max, const QString &none, const QString &suffix = {})
+// `none` and `suffix`: QT_TR_NOOP()s of the window.
+QSpinBox *spin(QWidget *parent, const char *name, int max, const char *none, const char *suffix = nullptr)
 {
     auto *s = named(new QSpinBox(parent), name);
     s->setRange(0, max);
     s->setKeyboardTracking(false); // one change per entry, not one per digit typed
-    s->setSpecialValueText(none);
-    s->setSuffix(suffix);
+    TMainFrm::setUiText(s, "specialValueText", none);
+    if (suffix)
+        TMainFrm::setUiText(s, "suffix", suffix);
     s->setMinimumWidth(110);
     return s;
 }
@@ -119,13 +122,36 @@ QSpinBox *spin(QWidget *parent, const char *name, int max, const QString &none, 
 
 // --- building ------------------------------------------------------------------------
 
+// The disciplines' names in the window's language (the settings keep the French ones).
+namespace {
+[[maybe_unused]] const char *const DisciplineNames[] = {
+    QT_TRANSLATE_NOOP("TMainFrm", "Libre"),      QT_TRANSLATE_NOOP("TMainFrm", "Bande"),
+    QT_TRANSLATE_NOOP("TMainFrm", "Cadre 47/2"), QT_TRANSLATE_NOOP("TMainFrm", "Cadre 71/2"),
+    QT_TRANSLATE_NOOP("TMainFrm", "3 bandes"),   QT_TRANSLATE_NOOP("TMainFrm", "Personnalisé"),
+};
+} // namespace
+
+QString TMainFrm::disciplineName(const QString &french)
+{
+    return QCoreApplication::translate("TMainFrm", french.toUtf8().constData());
+}
+
+void TMainFrm::retranslateDisciplines()
+{
+    if (!m_match)
+        return;
+    QComboBox *c = m_match->ComboDiscipline;
+    for (int i = 0; i < c->count(); ++i)
+        c->setItemText(i, disciplineName(c->itemData(i).toString()));
+}
+
 void TMainFrm::buildMatchUi(QWidget *content, QVBoxLayout *stack)
 {
     m_match = new MatchUi(this);
     MatchUi &m = *m_match;
 
     // The fifth learnable remote action of the learning panel.
-    RadioProlongation = named(new QRadioButton(QStringLiteral("Prolongation (115)"), LayoutTelecommande),
+    RadioProlongation = named(new QRadioButton(tr("Prolongation (%1)").arg(ScoreboardSettings::DefaultKeyProlongation), LayoutTelecommande),
                               "RadioProlongation");
     // Right of the others, under the assign button: the panel keeps its height, so the
     // sections below stay where they always were.
@@ -140,45 +166,50 @@ void TMainFrm::buildMatchUi(QWidget *content, QVBoxLayout *stack)
     grid->setContentsMargins(0, 8, 8, 12);
     grid->setHorizontalSpacing(10);
     auto *heading = named(new TLabel(m.LayoutMatch), "LabelMatch");
-    heading->setText(QStringLiteral("Match :"));
+    setUiText(heading, "text", QT_TR_NOOP("Match :"));
     heading->setFont(Label2->font());
     grid->addWidget(heading, 0, 0, 1, 3);
-    auto caption = [&](int row, const QString &text) {
+    auto caption = [&](int row, const char *text) {
         auto *l = new TLabel(m.LayoutMatch);
-        l->setText(text);
+        setUiText(l, "text", text);
         l->setContentsMargins(25, 0, 0, 0);
         grid->addWidget(l, row, 0);
     };
-    caption(1, QStringLiteral("Discipline :"));
+    caption(1, QT_TR_NOOP("Discipline :"));
     m.ComboDiscipline = named(new QComboBox(m.LayoutMatch), "ComboDiscipline");
-    m.ComboDiscipline->addItems(MatchSettings::disciplines());
+    // Each discipline under its name in the window's language; the French name, which the
+    // settings file holds, as its data.
+    for (const QString &d : MatchSettings::disciplines())
+        m.ComboDiscipline->addItem(disciplineName(d), d);
     grid->addWidget(m.ComboDiscipline, 1, 1);
-    caption(2, QStringLiteral("Distance joueur 1 :"));
-    m.EditDistance1 = spin(m.LayoutMatch, "EditDistance1", MatchSettings::maxDistance, QStringLiteral("aucune"), QStringLiteral(" pts"));
+    caption(2, QT_TR_NOOP("Distance joueur 1 :"));
+    m.EditDistance1 = spin(m.LayoutMatch, "EditDistance1", MatchSettings::maxDistance, QT_TR_NOOP("aucune"), QT_TR_NOOP(" pts"));
     grid->addWidget(m.EditDistance1, 2, 1);
-    caption(3, QStringLiteral("Distance joueur 2 :"));
-    m.EditDistance2 = spin(m.LayoutMatch, "EditDistance2", MatchSettings::maxDistance, QStringLiteral("aucune"), QStringLiteral(" pts"));
+    caption(3, QT_TR_NOOP("Distance joueur 2 :"));
+    m.EditDistance2 = spin(m.LayoutMatch, "EditDistance2", MatchSettings::maxDistance, QT_TR_NOOP("aucune"), QT_TR_NOOP(" pts"));
     grid->addWidget(m.EditDistance2, 3, 1);
-    caption(4, QStringLiteral("Limite de reprises :"));
-    m.EditLimiteReprises = spin(m.LayoutMatch, "EditLimiteReprises", MatchSettings::maxLimite, QStringLiteral("aucune"));
+    caption(4, QT_TR_NOOP("Limite de reprises :"));
+    m.EditLimiteReprises = spin(m.LayoutMatch, "EditLimiteReprises", MatchSettings::maxLimite, QT_TR_NOOP("aucune"));
     grid->addWidget(m.EditLimiteReprises, 4, 1);
-    m.CheckEgalisation = named(new QCheckBox(QStringLiteral("Reprise d'égalisation"), m.LayoutMatch), "CheckEgalisation");
+    m.CheckEgalisation = named(new QCheckBox(m.LayoutMatch), "CheckEgalisation");
+    setUiText(m.CheckEgalisation, "text", QT_TR_NOOP("Reprise d'égalisation"));
     grid->addWidget(m.CheckEgalisation, 5, 1, 1, 2);
-    caption(6, QStringLiteral("Temps par coup :"));
-    m.EditTempsCoup = spin(m.LayoutMatch, "EditTempsCoup", MatchSettings::maxTempsCoup, QStringLiteral("aucun"), QStringLiteral(" s"));
+    caption(6, QT_TR_NOOP("Temps par coup :"));
+    m.EditTempsCoup = spin(m.LayoutMatch, "EditTempsCoup", MatchSettings::maxTempsCoup, QT_TR_NOOP("aucun"), QT_TR_NOOP(" s"));
     grid->addWidget(m.EditTempsCoup, 6, 1);
-    caption(7, QStringLiteral("Alerte à :"));
-    m.EditAlerteCoup = spin(m.LayoutMatch, "EditAlerteCoup", MatchSettings::maxTempsCoup, QStringLiteral("aucune"), QStringLiteral(" s restantes"));
+    caption(7, QT_TR_NOOP("Alerte à :"));
+    m.EditAlerteCoup = spin(m.LayoutMatch, "EditAlerteCoup", MatchSettings::maxTempsCoup, QT_TR_NOOP("aucune"), QT_TR_NOOP(" s restantes"));
     grid->addWidget(m.EditAlerteCoup, 7, 1);
-    caption(8, QStringLiteral("Prolongations par joueur :"));
-    m.EditProlongations = spin(m.LayoutMatch, "EditProlongations", MatchSettings::maxProlongations, QStringLiteral("aucune"));
+    caption(8, QT_TR_NOOP("Prolongations par joueur :"));
+    m.EditProlongations = spin(m.LayoutMatch, "EditProlongations", MatchSettings::maxProlongations, QT_TR_NOOP("aucune"));
     grid->addWidget(m.EditProlongations, 8, 1);
-    m.CheckSon = named(new QCheckBox(QStringLiteral("Sons du temps par coup"), m.LayoutMatch), "CheckSon");
+    m.CheckSon = named(new QCheckBox(m.LayoutMatch), "CheckSon");
+    setUiText(m.CheckSon, "text", QT_TR_NOOP("Sons du temps par coup"));
     grid->addWidget(m.CheckSon, 9, 1, 1, 2);
-    m.CheckProlongationAuto = named(new QCheckBox(QStringLiteral("Prolongation automatique"), m.LayoutMatch),
-                                    "CheckProlongationAuto");
-    m.CheckProlongationAuto->setToolTip(QStringLiteral("À 0 s, une prolongation est prise d'office pour le joueur "
-                                                       "qui en a encore une"));
+    m.CheckProlongationAuto = named(new QCheckBox(m.LayoutMatch), "CheckProlongationAuto");
+    setUiText(m.CheckProlongationAuto, "text", QT_TR_NOOP("Prolongation automatique"));
+    setUiText(m.CheckProlongationAuto, "toolTip",
+              QT_TR_NOOP("À 0 s, une prolongation est prise d'office pour le joueur qui en a encore une"));
     grid->addWidget(m.CheckProlongationAuto, 10, 1, 1, 2);
     grid->setColumnStretch(2, 1);
     stack->addWidget(m.LayoutMatch);
@@ -208,7 +239,7 @@ void TMainFrm::buildMatchUi(QWidget *content, QVBoxLayout *stack)
     connect(m.ComboDiscipline, &QComboBox::activated, this, [this](int index) {
         guard([&] {
             MatchSettings s = m_session->settings().match;
-            s.applyPreset(m_match->ComboDiscipline->itemText(index));
+            s.applyPreset(m_match->ComboDiscipline->itemData(index).toString());
             m_session->setMatchSettings(s);
             hideMatchNotice();
         });
@@ -225,7 +256,7 @@ void TMainFrm::buildMatchUi(QWidget *content, QVBoxLayout *stack)
     m.lblEgalisation = noticeLabel(RectangleFondTab, "lblEgalisation",
                                    QStringLiteral("color: #23221D; background: #F5C542; border-radius: 8px;"
                                                   " padding: 4px 8px;"));
-    m.lblEgalisation->setText(QStringLiteral("Reprise d'égalisation"));
+    setUiText(m.lblEgalisation, "text", QT_TR_NOOP("Reprise d'égalisation"));
     m.lblMatchNotice = noticeLabel(RectangleFondTab, "lblMatchNotice",
                                    QStringLiteral("color: #FFFFFF; background: #C0392B; border-radius: 8px;"
                                                   " padding: 4px 8px;"));
@@ -274,7 +305,7 @@ void TMainFrm::showMatchSettings()
     const QSignalBlocker b1(m.ComboDiscipline), b2(m.EditDistance1), b3(m.EditDistance2),
         b4(m.EditLimiteReprises), b5(m.CheckEgalisation), b6(m.EditTempsCoup), b7(m.EditAlerteCoup),
         b8(m.EditProlongations), b9(m.CheckSon), b10(m.CheckProlongationAuto);
-    m.ComboDiscipline->setCurrentIndex(m.ComboDiscipline->findText(s.discipline));
+    m.ComboDiscipline->setCurrentIndex(m.ComboDiscipline->findData(s.discipline));
     m.EditDistance1->setValue(s.distance[0]);
     m.EditDistance2->setValue(s.distance[1]);
     m.EditLimiteReprises->setValue(s.limiteReprises);
@@ -330,7 +361,7 @@ void TMainFrm::refreshMatch()
     for (int p = 0; p < 2; ++p) {
         reste[p]->setVisible(bool(st.remaining[p]));
         if (st.remaining[p])
-            reste[p]->setText(QStringLiteral("reste %1").arg(*st.remaining[p]));
+            reste[p]->setText(tr("reste %1").arg(*st.remaining[p]));
     }
     // In the panel's text colour: black on the panel of the player to play, the player's
     // own colour on the other.
@@ -339,13 +370,13 @@ void TMainFrm::refreshMatch()
 
     m.lblEgalisation->setVisible(st.phase == MatchPhase::Equalizing);
     if (st.finished()) {
-        m.lblMatchResult->setProperty("title", MatchText::result(st, name1, name2));
+        m.lblMatchResult->setProperty("title", MatchText::result(st, name1, name2, m_language));
         m.lblMatchResult->setProperty("lines", QStringList{
-            QStringLiteral("Points de match : %1 – %2").arg(st.matchPoints[0]).arg(st.matchPoints[1]),
-            QStringLiteral("Moyennes : %1 – %2")
+            tr("Points de match : %1 – %2").arg(st.matchPoints[0]).arg(st.matchPoints[1]),
+            tr("Moyennes : %1 – %2")
                 .arg(AverageText(double(st.total[0]), double(st.innings[0])),
                      AverageText(double(st.total[1]), double(st.innings[1]))),
-            QStringLiteral("Reprises : %1").arg(st.innings[0])});
+            tr("Reprises : %1").arg(st.innings[0])});
         m.lblMatchResult->show();
     } else {
         m.lblMatchResult->hide();
@@ -362,7 +393,7 @@ void TMainFrm::refreshMatch()
     TLabel *colours[] = {Moyenne1Lbl, Moyenne2Lbl};
     for (int p = 0; p < 2; ++p) {
         ext[p]->setVisible(shotOn && s.prolongations > 0);
-        ext[p]->setText(QStringLiteral("prolongations : %1").arg(shot.extensionsLeft(p)));
+        ext[p]->setText(tr("prolongations : %1").arg(shot.extensionsLeft(p)));
         ext[p]->setFontColor(colours[p]->fontColor());
     }
     m.lblShotClock->setVisible(shotOn);
@@ -391,7 +422,7 @@ void TMainFrm::ShotClockTick()
     MatchUi &m = *m_match;
     const MatchSession::ShotTick tick = m_session->shotClockTick();
     if (tick.autoExtension)
-        showMatchNotice(QStringLiteral("Prolongation automatique"));
+        showMatchNotice(tr("Prolongation automatique"));
     showShotClock();
     liveChanged(); // its seconds go out as they change
     voiceChanged(); // and its warning is said
@@ -422,13 +453,13 @@ void TMainFrm::btnProlongationClick(QObject *)
     case MatchSession::Extension::Granted:
         break;
     case MatchSession::Extension::NoneLeft:
-        showMatchNotice(QStringLiteral("Plus de prolongation"));
+        showMatchNotice(tr("Plus de prolongation"));
         break;
     case MatchSession::Extension::AlreadyThisShot:
-        showMatchNotice(QStringLiteral("Prolongation déjà accordée"));
+        showMatchNotice(tr("Prolongation déjà accordée"));
         break;
     case MatchSession::Extension::TimeUp:
-        showMatchNotice(QStringLiteral("Temps écoulé"));
+        showMatchNotice(tr("Temps écoulé"));
         break;
     }
 }
@@ -680,16 +711,15 @@ void TMainFrm::askRunsAfterEnd()
         return;
     QStringList what;
     if (later.front().row == st.endRow)
-        what << QStringLiteral("la série %1 à la reprise %2")
-                    .arg(MatchText::ofName(m_session->name(1)), QString::number(st.endRow + 1));
+        what << tr("la série %1 à la reprise %2")
+                    .arg(MatchText::ofName(m_session->name(1), m_language), QString::number(st.endRow + 1));
     const int first = st.endRow + 2, last = later.back().row + 1;
     if (last >= first)
-        what << (last == first ? QStringLiteral("la reprise %1").arg(first)
-                               : QStringLiteral("les reprises %1 à %2").arg(first).arg(last));
+        what << (last == first ? tr("la reprise %1").arg(first) : tr("les reprises %1 à %2").arg(first).arg(last));
     const QString question =
-        QStringLiteral("Le match se termine maintenant à la reprise %1.\nCe qui a été saisi après la fin (%2) "
-                       "ne compte pas dans le résultat.\nLe supprimer de la feuille ?")
-            .arg(QString::number(st.endRow + 1), what.join(QStringLiteral(" et ")));
+        tr("Le match se termine maintenant à la reprise %1.\nCe qui a été saisi après la fin (%2) "
+           "ne compte pas dans le résultat.\nLe supprimer de la feuille ?")
+            .arg(QString::number(st.endRow + 1), what.join(tr(" et ")));
     m_dialogs->message(DlgKind::Confirmation, question, {DlgButton::Yes, DlgButton::No},
                        [this](DlgButton answer) {
                            if (answer == DlgButton::Yes)

@@ -53,7 +53,7 @@ void TMainFrm::warnHistory(const QString &warning)
 void TMainFrm::btnPrintClick(QObject *)
 {
     if (m_session->sheet().recordCount() == 0) {
-        m_dialogs->message(DlgKind::Error, QStringLiteral("La feuille en cours est vide"), {DlgButton::Ok});
+        m_dialogs->message(DlgKind::Error, tr("La feuille en cours est vide"), {DlgButton::Ok});
         return;
     }
     LineList list;
@@ -61,7 +61,13 @@ void TMainFrm::btnPrintClick(QObject *)
     const QString printFile = m_session->printFilePath();
     list.saveToFile(printFile);
     writePrintMatchFile(printFile);
-    PrintHandoff::startDetached(PrintHandoff::printProgramPath(m_env.applicationDir), printFile);
+    // The print program shows the sheet in the scoreboard's language; without one it is
+    // started as it always was.
+    const ScoreboardSettings &settings = m_session->settings();
+    const QStringList options = settings.languagePresent
+                                    ? QStringList{QStringLiteral("--langue"), languageCode(settings.language)}
+                                    : QStringList{};
+    PrintHandoff::startDetached(PrintHandoff::printProgramPath(m_env.applicationDir), printFile, options);
 }
 
 void TMainFrm::btnprintFeuilleClick(QObject *)
@@ -70,7 +76,7 @@ void TMainFrm::btnprintFeuilleClick(QObject *)
     LineList list;
     if (RadioFeuilleEnCours->isChecked()) {
         if (m_session->sheet().recordCount() == 0)
-            message = QStringLiteral("Feuille en cours vide");
+            message = tr("Feuille en cours vide");
         else
             SheetToStrings(list);
     } else {
@@ -78,7 +84,7 @@ void TMainFrm::btnprintFeuilleClick(QObject *)
         if (QFile::exists(path))
             list.loadFromFile(path);
         else
-            message = QStringLiteral("Aucune archive disponible");
+            message = tr("Aucune archive disponible");
     }
     if (!message.isEmpty()) {
         m_dialogs->message(DlgKind::Error, message, {DlgButton::Ok});
@@ -97,5 +103,5 @@ void TMainFrm::btnprintFeuilleClick(QObject *)
     // Only the server's own answer proves the sheets stored; an older server says nothing.
     if (receipt == NetSend::Receipt::Stored)
         m_dialogs->message(DlgKind::Information,
-                           QStringLiteral("Feuilles enregistrées par le serveur"), {DlgButton::Ok});
+                           tr("Feuilles enregistrées par le serveur"), {DlgButton::Ok});
 }

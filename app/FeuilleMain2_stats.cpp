@@ -23,12 +23,16 @@ void TMainFrm::GetLastSeries(qint32 &last1, qint32 &last2)
 // integers: in binary floating point 2.0005 would come out as 2.000.
 QString TMainFrm::AverageText(double t, double r) const
 {
+    // The language chosen on the utilities page brings its own separator; without one the
+    // locale's, as always.
+    const ScoreboardSettings &settings = m_session->settings();
+    const QString point = settings.languagePresent ? decimalPoint(settings.language) : m_locale.decimalPoint();
     if (!(r >= 1))
-        return averageText(0, 0, m_locale.decimalPoint());
+        return averageText(0, 0, point);
     if (std::fabs(t) < 9e18 && r < 9e18 && t == std::trunc(t) && r == std::trunc(r))
-        return averageText(qint64(t), qint64(r), m_locale.decimalPoint());
+        return averageText(qint64(t), qint64(r), point);
     // Not whole numbers (never from the sheet): rounded in floating point, to thousandths.
-    return averageText(qRound64(t / r * 1000.0), 1000, m_locale.decimalPoint());
+    return averageText(qRound64(t / r * 1000.0), 1000, point);
 }
 
 namespace {

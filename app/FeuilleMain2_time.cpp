@@ -57,7 +57,7 @@ void TMainFrm::lblChronoPointClick(QObject *)
 {
     if (!m_session->run().EnabledChrono())
         return;
-    m_dialogs->message(DlgKind::Confirmation, QStringLiteral("Remettre à zéro le chrono en cours"),
+    m_dialogs->message(DlgKind::Confirmation, tr("Remettre à zéro le chrono en cours"),
                        {DlgButton::Ok, DlgButton::Cancel}, [this](DlgButton answer) {
                            if (answer == DlgButton::Ok)
                                m_session->resetLap();

@@ -121,7 +121,8 @@ TLabel *label(QWidget *parent, const char *name, const QString &text, Qt::Alignm
     return l;
 }
 
-QToolButton *iconButton(QWidget *parent, const char *name, const QString &icon, const QString &tip)
+// `tip`: a QT_TR_NOOP() of the window, translated with the window's other texts.
+QToolButton *iconButton(QWidget *parent, const char *name, const QString &icon, const char *tip)
 {
     auto *b = named(new QToolButton(parent), name);
     b->setFocusPolicy(Qt::NoFocus);
@@ -129,7 +130,7 @@ QToolButton *iconButton(QWidget *parent, const char *name, const QString &icon, 
     b->setIcon(QIcon(icon));
     b->setIconSize(QSize(32, 32));
     b->setFixedSize(80, 48);
-    b->setToolTip(tip);
+    TMainFrm::setUiText(b, "toolTip", tip);
     return b;
 }
 
@@ -157,8 +158,8 @@ void TMainFrm::buildUi()
     root->addWidget(TabControl1, 1);
     buildScoreboardPage();
     buildUtilitiesPage();
-    TabControl1->addTab(TabAffichage, QStringLiteral("Affichage"));
-    TabControl1->addTab(TabUtils, QStringLiteral("Utilitaires"));
+    TabControl1->addTab(TabAffichage, tr("Affichage"));
+    TabControl1->addTab(TabUtils, tr("Utilitaires"));
     TabControl1->setCurrentWidget(TabAffichage);
 }
 
@@ -180,22 +181,22 @@ void TMainFrm::buildHeader()
     bar->setSpacing(0);
 
     btnStart = named(new QToolButton(HeaderToolBar), "btnStart");
-    btnStart->setText(QStringLiteral("Nouveau match"));
+    setUiText(btnStart, "text", QT_TR_NOOP("Nouveau match"));
     btnStart->setFocusPolicy(Qt::NoFocus);
     btnStart->setFixedSize(129, 30);
     btnStart->move(9, 8); // a fixed place at the left of the bar, outside its layout
-    btnStart->setToolTip(QStringLiteral("Nouveau match (F2)"));
+    setUiText(btnStart, "toolTip", QT_TR_NOOP("Nouveau match (F2)"));
 
     btnPrint = iconButton(HeaderToolBar, "btnPrint", QStringLiteral(":/icons/printer.svg"),
-                          QStringLiteral("Imprimer la feuille"));
+                          QT_TR_NOOP("Imprimer la feuille"));
     btnClockSum = iconButton(HeaderToolBar, "btnClockSum", QStringLiteral(":/icons/stopwatch-sum.svg"),
-                             QStringLiteral("Chronométrer les séries et afficher les temps cumulés"));
+                             QT_TR_NOOP("Chronométrer les séries et afficher les temps cumulés"));
     btnClock = iconButton(HeaderToolBar, "btnClock", QStringLiteral(":/icons/stopwatch.svg"),
-                          QStringLiteral("Chronométrer les séries"));
+                          QT_TR_NOOP("Chronométrer les séries"));
     btnAffichTabFeuille = iconButton(HeaderToolBar, "btnAffichTabFeuille",
-                                     QStringLiteral(":/icons/sheet.svg"), QStringLiteral("Tableau de score"));
+                                     QStringLiteral(":/icons/sheet.svg"), QT_TR_NOOP("Tableau de score"));
     btnAffichTabTools = iconButton(HeaderToolBar, "btnAffichTabTools", QStringLiteral(":/icons/gears.svg"),
-                                   QStringLiteral("Utilitaires"));
+                                   QT_TR_NOOP("Utilitaires"));
     btnClock->setCheckable(true);
     btnClockSum->setCheckable(true);
     btnAffichTabFeuille->setCheckable(true);
@@ -240,7 +241,7 @@ void TMainFrm::buildScoreboardPage()
     Moyenne1Lbl = label(LayoutGauche, "Moyenne1Lbl", QStringLiteral("000"), Qt::AlignLeft | Qt::AlignVCenter, Azure);
     Serie1Lbl = label(LayoutGauche, "Serie1Lbl", QStringLiteral("000"), Qt::AlignLeft | Qt::AlignVCenter, Azure);
     AutresStatsLbl = label(LayoutGauche, "AutresStatsLbl", QString(), Qt::AlignLeft | Qt::AlignVCenter, Azure);
-    AutresStatsLbl->setToolTip(QStringLiteral("Afficher ou masquer la moyenne générale"));
+    setUiText(AutresStatsLbl, "toolTip", QT_TR_NOOP("Afficher ou masquer la moyenne générale"));
 
     // Right column: player 2.
     LayoutDroite = named(new QWidget(fond), "LayoutDroite");
@@ -254,9 +255,9 @@ void TMainFrm::buildScoreboardPage()
     Moyenne2Lbl = label(LayoutDroite, "Moyenne2Lbl", QStringLiteral("000"), Qt::AlignRight | Qt::AlignVCenter, Azure);
     Serie2Lbl = label(LayoutDroite, "Serie2Lbl", QStringLiteral("000"), Qt::AlignRight | Qt::AlignVCenter, Azure);
     for (TLabel *l : {Nom1Lbl, Nom2Lbl})
-        l->setToolTip(QStringLiteral("Modifier le nom du joueur"));
+        setUiText(l, "toolTip", QT_TR_NOOP("Modifier le nom du joueur"));
     for (TLabel *l : {Chrono1Lbl, Chrono2Lbl})
-        l->setToolTip(QStringLiteral("Modifier le temps cumulé"));
+        setUiText(l, "toolTip", QT_TR_NOOP("Modifier le temps cumulé"));
 
     // Centre column: the timer block, the innings count and the run panel.
     LayoutCentre = named(new QWidget(fond), "LayoutCentre");
@@ -266,8 +267,8 @@ void TMainFrm::buildScoreboardPage()
     ImgPlayChrono = named(new TLabel(LayoutImgChrono), "ImgPlayChrono");
     imgPauseChrono->setPixmap(QIcon(QStringLiteral(":/icons/pause.svg")).pixmap(QSize(35, 35), devicePixelRatioF()));
     ImgPlayChrono->setPixmap(QIcon(QStringLiteral(":/icons/play.svg")).pixmap(QSize(35, 35), devicePixelRatioF()));
-    imgPauseChrono->setToolTip(QStringLiteral("Mettre le chrono en pause (*)"));
-    ImgPlayChrono->setToolTip(QStringLiteral("Relancer le chrono (*)"));
+    setUiText(imgPauseChrono, "toolTip", QT_TR_NOOP("Mettre le chrono en pause (*)"));
+    setUiText(ImgPlayChrono, "toolTip", QT_TR_NOOP("Relancer le chrono (*)"));
     for (TLabel *img : {imgPauseChrono, ImgPlayChrono}) {
         img->setAlignment(Qt::AlignCenter);
         img->setCursor(Qt::PointingHandCursor);
@@ -278,7 +279,7 @@ void TMainFrm::buildScoreboardPage()
     // past the timer block), so they are children of the background (a child widget would
     // be clipped by its parent) and placed in the background's coordinates.
     lblChronoPoint = label(fond, "lblChronoPoint", QStringLiteral("00:00"), Qt::AlignCenter, Azure);
-    lblChronoPoint->setToolTip(QStringLiteral("Remettre à zéro le chrono en cours"));
+    setUiText(lblChronoPoint, "toolTip", QT_TR_NOOP("Remettre à zéro le chrono en cours"));
     ReprisesLbl = label(fond, "ReprisesLbl", QStringLiteral("000"), Qt::AlignCenter, Azure);
     ReprisesLbl->setAttribute(Qt::WA_TransparentForMouseEvents);
     RectangleSerieLbl = named(new TRectangle(fond), "RectangleSerieLbl");
@@ -286,10 +287,10 @@ void TMainFrm::buildScoreboardPage()
     RectangleSerieLbl->setStrokeThickness(4);
     RectangleSerieLbl->setStrokeSolid(true);
     lblSerie = label(RectangleSerieLbl, "lblSerie", QStringLiteral("--"), Qt::AlignCenter);
-    btnDec = iconButton(fond, "btnDec", QStringLiteral(":/icons/minus.svg"), QStringLiteral("Moins 1 (-)"));
-    btnAdd = iconButton(fond, "btnAdd", QStringLiteral(":/icons/plus.svg"), QStringLiteral("Plus 1 (+)"));
+    btnDec = iconButton(fond, "btnDec", QStringLiteral(":/icons/minus.svg"), QT_TR_NOOP("Moins 1 (-)"));
+    btnAdd = iconButton(fond, "btnAdd", QStringLiteral(":/icons/plus.svg"), QT_TR_NOOP("Plus 1 (+)"));
     btnSetSerie = iconButton(fond, "btnSetSerie", QStringLiteral(":/icons/check.svg"),
-                             QStringLiteral("Valider la série (Entrée)"));
+                             QT_TR_NOOP("Valider la série (Entrée)"));
     for (QToolButton *b : {btnDec, btnAdd, btnSetSerie}) {
         b->setFixedSize(48, 48);
         b->setIconSize(QSize(40, 40));
@@ -351,7 +352,8 @@ void TMainFrm::buildUtilitiesPage()
     StringGrid1->horizontalHeader()->setDefaultSectionSize(qRound(64 * 1.5));
     StringGrid1->horizontalHeader()->setStretchLastSection(true);
     gridBox->addWidget(StringGrid1, 1);
-    btnDel = named(new QPushButton(QStringLiteral("supprimer reprise"), LayoutGrid), "btnDel");
+    btnDel = named(new QPushButton(LayoutGrid), "btnDel");
+    setUiText(btnDel, "text", QT_TR_NOOP("supprimer reprise"));
     btnDel->setFixedHeight(48);
     gridBox->addWidget(btnDel);
 
@@ -371,22 +373,26 @@ void TMainFrm::buildUtilitiesPage()
     LayoutTelecommande = named(new QWidget(content), "LayoutTelecommande");
     LayoutTelecommande->setFixedHeight(177);
     LayoutTelecommande->setMinimumWidth(440);
-    Label2 = label(LayoutTelecommande, "Label2", QStringLiteral("Télécommande :"), Qt::AlignLeft | Qt::AlignVCenter);
+    Label2 = label(LayoutTelecommande, "Label2", QString(), Qt::AlignLeft | Qt::AlignVCenter);
+    setUiText(Label2, "text", QT_TR_NOOP("Télécommande :"));
     Label2->setFont(heading);
     Label2->setGeometry(0, 0, 400, 27);
-    Label3 = label(LayoutTelecommande, "Label3", QStringLiteral("Action (code)"), Qt::AlignLeft | Qt::AlignVCenter);
+    Label3 = label(LayoutTelecommande, "Label3", QString(), Qt::AlignLeft | Qt::AlignVCenter);
+    setUiText(Label3, "text", QT_TR_NOOP("Action (code)"));
     Label3->setGeometry(25, 38, 168, 23);
-    Label4 = label(LayoutTelecommande, "Label4", QStringLiteral("Test touche"), Qt::AlignLeft | Qt::AlignVCenter);
+    Label4 = label(LayoutTelecommande, "Label4", QString(), Qt::AlignLeft | Qt::AlignVCenter);
+    setUiText(Label4, "text", QT_TR_NOOP("Test touche"));
     Label4->setGeometry(169, 38, 112, 23);
-    auto radio = [](QWidget *p, const char *name, const QString &text, QRect g) {
-        auto *r = named(new QRadioButton(text, p), name);
+    auto radio = [](QWidget *p, const char *name, const char *text, QRect g) {
+        auto *r = named(new QRadioButton(p), name);
+        setUiText(r, "text", text);
         r->setGeometry(g);
         return r;
     };
-    RadioPlus = radio(LayoutTelecommande, "RadioPlus", QStringLiteral("plus 1"), QRect(32, 69, 129, 19));
-    RadioMoins = radio(LayoutTelecommande, "RadioMoins", QStringLiteral("moins 1"), QRect(32, 94, 129, 19));
-    RadioOK = radio(LayoutTelecommande, "RadioOK", QStringLiteral("OK"), QRect(32, 120, 129, 19));
-    RadioChrono = radio(LayoutTelecommande, "RadioChrono", QStringLiteral("Chrono"), QRect(33, 145, 144, 19));
+    RadioPlus = radio(LayoutTelecommande, "RadioPlus", QT_TR_NOOP("plus 1"), QRect(32, 69, 129, 19));
+    RadioMoins = radio(LayoutTelecommande, "RadioMoins", QT_TR_NOOP("moins 1"), QRect(32, 94, 129, 19));
+    RadioOK = radio(LayoutTelecommande, "RadioOK", QT_TR_NOOP("OK"), QRect(32, 120, 129, 19));
+    RadioChrono = radio(LayoutTelecommande, "RadioChrono", QT_TR_NOOP("Chrono"), QRect(33, 145, 144, 19));
     auto *remoteGroup = new QButtonGroup(this);
     remoteGroup->setObjectName(QStringLiteral("Remote"));
     for (QRadioButton *r : {RadioPlus, RadioMoins, RadioOK, RadioChrono})
@@ -408,35 +414,41 @@ void TMainFrm::buildUtilitiesPage()
     ColorAnimation1->setEasingCurve(QEasingCurve::Linear);
     connect(ColorAnimation1, &QVariantAnimation::valueChanged, this,
             [this](const QVariant &v) { RectTestRemote->setFill(v.value<QColor>().rgba()); });
-    btnAffecteRemote = named(new QPushButton(QStringLiteral("Affecter touche"), LayoutTelecommande), "btnAffecteRemote");
+    btnAffecteRemote = named(new QPushButton(LayoutTelecommande), "btnAffecteRemote");
+    setUiText(btnAffecteRemote, "text", QT_TR_NOOP("Affecter touche"));
     btnAffecteRemote->setGeometry(288, 95, 137, 44);
     stack->addWidget(LayoutTelecommande);
 
     LayoutWifi = named(new QWidget(content), "LayoutWifi");
     LayoutWifi->setFixedHeight(167);
     LayoutWifi->setMinimumWidth(440);
-    Label5 = label(LayoutWifi, "Label5", QStringLiteral("Envoi feuille sur réseau wifi"), Qt::AlignLeft | Qt::AlignBottom);
+    Label5 = label(LayoutWifi, "Label5", QString(), Qt::AlignLeft | Qt::AlignBottom);
+    setUiText(Label5, "text", QT_TR_NOOP("Envoi feuille sur réseau wifi"));
     Label5->setFont(heading);
     Label5->setGeometry(0, 0, 420, 27);
-    Label6 = label(LayoutWifi, "Label6", QStringLiteral("Host serveur :"), Qt::AlignLeft | Qt::AlignVCenter);
+    Label6 = label(LayoutWifi, "Label6", QString(), Qt::AlignLeft | Qt::AlignVCenter);
+    setUiText(Label6, "text", QT_TR_NOOP("Host serveur :"));
     Label6->setGeometry(34, 52, 128, 23);
     EditHost = named(new QLineEdit(LayoutWifi), "EditHost");
     EditHost->setGeometry(168, 48, 115, 32);
-    Label7 = label(LayoutWifi, "Label7", QStringLiteral("Port écoute :"), Qt::AlignLeft | Qt::AlignVCenter);
+    Label7 = label(LayoutWifi, "Label7", QString(), Qt::AlignLeft | Qt::AlignVCenter);
+    setUiText(Label7, "text", QT_TR_NOOP("Port écoute :"));
     Label7->setGeometry(34, 91, 112, 23);
     EditPort = named(new QLineEdit(QStringLiteral("50000"), LayoutWifi), "EditPort");
     EditPort->setGeometry(168, 87, 115, 32);
-    RadioFeuilleEnCours = radio(LayoutWifi, "RadioFeuilleEnCours", QStringLiteral("feuille en cours"), QRect(34, 127, 166, 19));
-    RadioFeuillesArchive = radio(LayoutWifi, "RadioFeuillesArchive", QStringLiteral("archives"), QRect(210, 127, 134, 19));
+    RadioFeuilleEnCours = radio(LayoutWifi, "RadioFeuilleEnCours", QT_TR_NOOP("feuille en cours"), QRect(34, 127, 166, 19));
+    RadioFeuillesArchive = radio(LayoutWifi, "RadioFeuillesArchive", QT_TR_NOOP("archives"), QRect(210, 127, 134, 19));
     auto *wifiGroup = new QButtonGroup(this);
     wifiGroup->setObjectName(QStringLiteral("wifi"));
     wifiGroup->addButton(RadioFeuilleEnCours);
     wifiGroup->addButton(RadioFeuillesArchive);
     RadioFeuilleEnCours->setChecked(true);
-    btnprintFeuille = named(new QPushButton(QStringLiteral("Envoyer ..."), LayoutWifi), "btnprintFeuille");
+    btnprintFeuille = named(new QPushButton(LayoutWifi), "btnprintFeuille");
+    setUiText(btnprintFeuille, "text", QT_TR_NOOP("Envoyer ..."));
     btnprintFeuille->setGeometry(288, 66, 137, 44);
     stack->addWidget(LayoutWifi);
     buildMatchUi(content, stack);
+    buildLanguageUi(content, stack);
 
     Label1 = label(content, "Label1", QString(), Qt::AlignLeft | Qt::AlignTop);
     Label1->setFixedHeight(53);

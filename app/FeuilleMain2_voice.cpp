@@ -71,40 +71,42 @@ void TMainFrm::buildVoiceUi()
     grid->setHorizontalSpacing(10);
     auto *heading = new TLabel(v.LayoutVoix);
     heading->setObjectName(QStringLiteral("LabelVoix"));
-    heading->setText(QStringLiteral("Voix :"));
+    setUiText(heading, "text", QT_TR_NOOP("Voix :"));
     heading->setFont(Label2->font());
     grid->addWidget(heading, 0, 0, 1, 3);
-    auto caption = [&](int row, const QString &text) {
+    auto caption = [&](int row, const char *text) {
         auto *l = new TLabel(v.LayoutVoix);
-        l->setText(text);
+        setUiText(l, "text", text);
         l->setContentsMargins(25, 0, 0, 0);
         grid->addWidget(l, row, 0);
     };
-    v.CheckVoix = new QCheckBox(QStringLiteral("Voix"), v.LayoutVoix);
+    v.CheckVoix = new QCheckBox(v.LayoutVoix);
+    setUiText(v.CheckVoix, "text", QT_TR_NOOP("Voix"));
     v.CheckVoix->setObjectName(QStringLiteral("CheckVoix"));
-    v.CheckVoix->setToolTip(QStringLiteral("L'arbitre annonce à voix haute la série, le score, le joueur à jouer, "
-                                           "l'alerte du temps par coup et le résultat"));
+    setUiText(v.CheckVoix, "toolTip",
+              QT_TR_NOOP("L'arbitre annonce à voix haute la série, le score, le joueur à jouer, "
+                         "l'alerte du temps par coup et le résultat"));
     grid->addWidget(v.CheckVoix, 1, 1, 1, 2);
-    caption(2, QStringLiteral("Langue de la voix :"));
+    caption(2, QT_TR_NOOP("Langue de la voix :"));
     v.ComboLangueVoix = new QComboBox(v.LayoutVoix);
     v.ComboLangueVoix->setObjectName(QStringLiteral("ComboLangueVoix"));
     for (VoiceLanguage l : Languages)
         v.ComboLangueVoix->addItem(VoiceLanguages::name(l), VoiceLanguages::code(l));
     grid->addWidget(v.ComboLangueVoix, 2, 1);
-    auto spin = [&](const char *name, int min, int max, const QString &suffix) {
+    auto spin = [&](const char *name, int min, int max, const char *suffix) {
         auto *s = new QSpinBox(v.LayoutVoix);
         s->setObjectName(QString::fromLatin1(name));
         s->setRange(min, max);
-        s->setSuffix(suffix);
+        setUiText(s, "suffix", suffix);
         s->setKeyboardTracking(false); // one change per entry, not one per digit typed
         s->setMinimumWidth(110);
         return s;
     };
-    caption(3, QStringLiteral("Volume :"));
-    v.EditVolume = spin("EditVolume", 0, VoiceSettings::MaxVolume, QStringLiteral(" %"));
+    caption(3, QT_TR_NOOP("Volume :"));
+    v.EditVolume = spin("EditVolume", 0, VoiceSettings::MaxVolume, QT_TR_NOOP(" %"));
     grid->addWidget(v.EditVolume, 3, 1);
-    caption(4, QStringLiteral("Vitesse :"));
-    v.EditVitesse = spin("EditVitesse", VoiceSettings::MinRate, VoiceSettings::MaxRate, QStringLiteral(" mots/min"));
+    caption(4, QT_TR_NOOP("Vitesse :"));
+    v.EditVitesse = spin("EditVitesse", VoiceSettings::MinRate, VoiceSettings::MaxRate, QT_TR_NOOP(" mots/min"));
     v.EditVitesse->setSingleStep(10);
     grid->addWidget(v.EditVitesse, 4, 1);
     v.lblVoixEtat = new TLabel(v.LayoutVoix);

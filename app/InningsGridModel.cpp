@@ -86,9 +86,9 @@ QVariant InningsGridModel::headerData(int section, Qt::Orientation orientation, 
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
         switch (section) {
-        case 0: return QStringLiteral("Reprise");
-        case 1: return QStringLiteral("Pts1");
-        case 2: return QStringLiteral("Pts2");
+        case 0: return tr("Reprise");
+        case 1: return tr("Pts1");
+        case 2: return tr("Pts2");
         default: return {};
         }
     }

@@ -1,4 +1,5 @@
 #include "DurableFile.h"
+#include "Translation.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,29 +38,29 @@ QString reasonText(int errorNumber)
 {
     switch (errorNumber) {
     case ENOSPC:
-        return QStringLiteral("Le disque est plein.");
+        return ztr("DurableFile", "Le disque est plein.");
 #ifdef EDQUOT
     case EDQUOT:
-        return QStringLiteral("Le quota du disque est atteint.");
+        return ztr("DurableFile", "Le quota du disque est atteint.");
 #endif
     case EACCES:
     case EPERM:
-        return QStringLiteral("Accès refusé.");
+        return ztr("DurableFile", "Accès refusé.");
     case EROFS:
-        return QStringLiteral("Le support est en lecture seule.");
+        return ztr("DurableFile", "Le support est en lecture seule.");
     case EISDIR:
-        return QStringLiteral("Un dossier porte ce nom.");
+        return ztr("DurableFile", "Un dossier porte ce nom.");
     case ENOENT:
-        return QStringLiteral("Le dossier n'existe pas.");
+        return ztr("DurableFile", "Le dossier n'existe pas.");
     case ENOTDIR:
-        return QStringLiteral("Le chemin ne mène pas à un dossier.");
+        return ztr("DurableFile", "Le chemin ne mène pas à un dossier.");
     case EIO:
-        return QStringLiteral("Erreur d'entrée-sortie du disque.");
+        return ztr("DurableFile", "Erreur d'entrée-sortie du disque.");
     case ENAMETOOLONG:
-        return QStringLiteral("Le nom du fichier est trop long.");
+        return ztr("DurableFile", "Le nom du fichier est trop long.");
     case EMFILE:
     case ENFILE:
-        return QStringLiteral("Trop de fichiers ouverts.");
+        return ztr("DurableFile", "Trop de fichiers ouverts.");
     default:
         return qt_error_string(errorNumber);
     }

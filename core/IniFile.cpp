@@ -1,4 +1,5 @@
 #include "IniFile.h"
+#include "Translation.h"
 
 #include "Ansi.h"
 #include "AppError.h"
@@ -225,7 +226,7 @@ void IniFile::save() const
 {
     const QString reason = DurableFile::write(m_path, toBytes());
     if (!reason.isEmpty())
-        throw AppError(QStringLiteral("Impossible d'écrire dans %1").arg(m_path), reason);
+        throw AppError(ztr("IniFile", "Impossible d'écrire dans %1").arg(m_path), reason);
 }
 
 void IniFile::loadFromBytes(const QByteArray &bytes)

@@ -1,5 +1,6 @@
 #include "MatchRules.h"
 #include "MatchText.h"
+#include "Translation.h"
 
 #include <algorithm>
 
@@ -299,12 +300,12 @@ std::optional<QString> MatchRules::refuseEdit(const MatchSettings &s, const std:
     const MatchState before = evaluate(s, rows);
     if (afterEnd(before, cell)) {
         if (cell.row > before.endRow)
-            return QStringLiteral("Le match s'est terminé à la reprise %1 : la reprise %2 ne peut plus être modifiée.")
+            return ztr("MatchRules", "Le match s'est terminé à la reprise %1 : la reprise %2 ne peut plus être modifiée.")
                 .arg(QString::number(before.endRow + 1), QString::number(cell.row + 1));
         // Player 1 made the distance with no equalizing inning: player 2 plays no more.
-        return QStringLiteral("Le match s'est terminé à la reprise %1, sur la série %2 (sans reprise "
-                              "d'égalisation) : %3 ne joue plus cette reprise.")
-            .arg(QString::number(before.endRow + 1), MatchText::ofName(name1), name2);
+        return ztr("MatchRules", "Le match s'est terminé à la reprise %1, sur la série %2 (sans reprise "
+                                 "d'égalisation) : %3 ne joue plus cette reprise.")
+            .arg(QString::number(before.endRow + 1), MatchText::ofName(name1, currentLanguage()), name2);
     }
     std::vector<InningRow> edited = rows;
     edited[size_t(cell.row)].pts[cell.player] = value;
@@ -316,8 +317,8 @@ std::optional<QString> MatchRules::refuseEdit(const MatchSettings &s, const std:
         const qint64 d = s.distance[p];
         if (d <= 0 || now[p] <= d || now[p] - d <= std::max<qint64>(0, was[p] - d))
             continue;
-        return QStringLiteral("La distance %1 est %2 : %3 la dépasse de %4.")
-            .arg(MatchText::ofName(p == 0 ? name1 : name2), QString::number(d), QString::number(now[p]),
+        return ztr("MatchRules", "La distance %1 est %2 : %3 la dépasse de %4.")
+            .arg(MatchText::ofName(p == 0 ? name1 : name2, currentLanguage()), QString::number(d), QString::number(now[p]),
                  QString::number(now[p] - d));
     }
     return std::nullopt;

@@ -1,5 +1,7 @@
 #include "MatchText.h"
 
+#include "Translation.h"
+
 #include <QStringList>
 
 namespace {
@@ -46,42 +48,56 @@ bool elides(const QString &name)
 
 } // namespace
 
-QString MatchText::ofName(const QString &name)
+namespace {
+QString text(Language language, const char *source)
+{
+    const LanguageScope scope(language);
+    const auto lookup = &ztr; // the sources are the QT_TRANSLATE_NOOP()s below
+    return lookup("MatchText", source, nullptr, -1);
+}
+} // namespace
+
+QString MatchText::ofName(const QString &name, Language language)
 {
     const QString n = name.trimmed();
+    if (language != Language::French)
+        return text(language, QT_TRANSLATE_NOOP("MatchText", "de %1")).arg(n);
     return elides(n) ? QStringLiteral("d'") + n : QStringLiteral("de ") + n;
 }
 
-QString MatchText::victory(const QString &name)
+QString MatchText::victory(const QString &name, Language language)
 {
+    if (language != Language::French)
+        return text(language, QT_TRANSLATE_NOOP("MatchText", "Victoire de %1")).arg(name.trimmed());
     return QStringLiteral("Victoire ") + ofName(name);
 }
 
-QString MatchText::result(const MatchState &st, const QString &name1, const QString &name2)
+QString MatchText::result(const MatchState &st, const QString &name1, const QString &name2, Language language)
 {
     if (!st.finished())
-        return st.furtherInnings ? QStringLiteral("Match nul : reprises supplémentaires") : QStringLiteral("Match en cours");
+        return st.furtherInnings ? text(language, QT_TRANSLATE_NOOP("MatchText", "Match nul : reprises supplémentaires"))
+                                 : text(language, QT_TRANSLATE_NOOP("MatchText", "Match en cours"));
     if (st.refereePending)
-        return QStringLiteral("Match nul : l'arbitre désigne le vainqueur");
+        return text(language, QT_TRANSLATE_NOOP("MatchText", "Match nul : l'arbitre désigne le vainqueur"));
     if (st.winner < 0)
-        return QStringLiteral("Match nul");
-    const QString v = victory(st.winner == 0 ? name1 : name2);
+        return text(language, QT_TRANSLATE_NOOP("MatchText", "Match nul"));
+    const QString v = victory(st.winner == 0 ? name1 : name2, language);
     if (st.decidedBy == TieBreak::FurtherInnings)
-        return v + QStringLiteral(" (reprises supplémentaires)");
+        return v + text(language, QT_TRANSLATE_NOOP("MatchText", " (reprises supplémentaires)"));
     if (st.decidedBy == TieBreak::Referee)
-        return v + QStringLiteral(" (décision de l'arbitre)");
+        return v + text(language, QT_TRANSLATE_NOOP("MatchText", " (décision de l'arbitre)"));
     return v;
 }
 
-QString MatchText::matchOver()
+QString MatchText::matchOver(Language language)
 {
-    return QStringLiteral("Match terminé");
+    return text(language, QT_TRANSLATE_NOOP("MatchText", "Match terminé"));
 }
 
-QString MatchText::runRefused(const MatchState &st)
+QString MatchText::runRefused(const MatchState &st, Language language)
 {
     if (st.finished())
-        return matchOver();
+        return matchOver(language);
     const std::optional<qint64> left = st.remaining[st.playerToPlay];
-    return QStringLiteral("Série impossible : reste %1").arg(left.value_or(0));
+    return text(language, QT_TRANSLATE_NOOP("MatchText", "Série impossible : reste %1")).arg(left.value_or(0));
 }

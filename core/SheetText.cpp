@@ -1,4 +1,5 @@
 #include "SheetText.h"
+#include "Translation.h"
 
 #include "LineList.h"
 
@@ -103,10 +104,9 @@ QString rowEntry(const QString &pts1Text, const QString &pts2Text)
 
 QString historyWarning(const QString &historyPath, int count)
 {
-    return QStringLiteral("Le fichier historique :\r\n") + historyPath
-           + QStringLiteral("\r\ncontient ") + QString::number(count)
-           + QStringLiteral(" lignes\r\naprès la compétition en cours faites en une copie et "
-                            "supprimez le de l'emplacement actuel");
+    return ztr("SheetText", "Le fichier historique :\r\n%1\r\ncontient %2 lignes\r\naprès la compétition en cours "
+                            "faites en une copie et supprimez le de l'emplacement actuel")
+        .arg(historyPath, QString::number(count));
 }
 
 // --- reading ------------------------------------------------------------------------------
@@ -182,7 +182,7 @@ ReadResult readOneSheet(const QStringList &lines)
         const QStringList fields = line.split(u'\t');
         if (!haveHeader) {
             if (fields.size() < 2) {
-                out.error = QStringLiteral("Ligne %1 : l'en-tête doit donner les noms des deux joueurs "
+                out.error = ztr("SheetText", "Ligne %1 : l'en-tête doit donner les noms des deux joueurs "
                                            "et la date, séparés par des tabulations.")
                                 .arg(i + 1);
                 return out;
@@ -196,7 +196,7 @@ ReadResult readOneSheet(const QStringList &lines)
             continue;
         }
         if (fields.size() != 2) {
-            out.error = QStringLiteral("Ligne %1 : une reprise doit donner les points des deux joueurs "
+            out.error = ztr("SheetText", "Ligne %1 : une reprise doit donner les points des deux joueurs "
                                        "séparés par une tabulation.")
                             .arg(i + 1);
             return out;
@@ -204,7 +204,7 @@ ReadResult readOneSheet(const QStringList &lines)
         QString bad;
         const std::optional<InningRow> row = readRow(fields, &bad);
         if (!row) {
-            out.error = QStringLiteral("Ligne %1 : '%2' n'est pas une valeur entière correcte.")
+            out.error = ztr("SheetText", "Ligne %1 : '%2' n'est pas une valeur entière correcte.")
                             .arg(i + 1)
                             .arg(quoted(bad));
             return out;

@@ -64,6 +64,13 @@ bool Catalogue::install(Language language)
     return t && QCoreApplication::installTranslator(t);
 }
 
+void Catalogue::uninstall()
+{
+    for (const std::unique_ptr<QTranslator> &t : m_translators)
+        if (t)
+            QCoreApplication::removeTranslator(t.get());
+}
+
 void setTextCatalogue(const Catalogue *catalogue)
 {
     g_catalogue.store(catalogue);

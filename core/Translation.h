@@ -39,6 +39,8 @@ public:
     // Installs the language's translator in the application (QCoreApplication), for
     // tr() and QCoreApplication::translate(); nothing to install for French.
     bool install(Language language);
+    // Removes whichever of its translators is installed, before another language's is.
+    void uninstall();
 
 private:
     std::array<std::unique_ptr<QTranslator>, allLanguages.size()> m_translators;

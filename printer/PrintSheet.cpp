@@ -2,6 +2,7 @@
 
 #include "IniFile.h"
 #include "SheetText.h"
+#include "Translation.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,12 +17,12 @@ bool parseSheet(const QByteArray &bytes, Sheet *sheet, QString *error)
         return false;
     }
     if (read.sheets.isEmpty()) {
-        *error = QStringLiteral("Le fichier est vide : il n'y a rien à imprimer.");
+        *error = ztr("PrintSheet", "Le fichier est vide : il n'y a rien à imprimer.");
         return false;
     }
     ScoreSheet &read0 = read.sheets.first();
     if (read0.rows.size() > size_t(MaxInnings)) {
-        *error = QStringLiteral("Le fichier contient plus de %1 reprises : "
+        *error = ztr("PrintSheet", "Le fichier contient plus de %1 reprises : "
                                 "ce n'est pas une feuille de match imprimable.")
                      .arg(QStringLiteral("10 000"));
         return false;
@@ -36,7 +37,7 @@ bool loadSheet(const QString &path, Sheet *sheet, QString *error)
 {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists()) {
-        *error = QStringLiteral("Le fichier à imprimer \"%1\" est introuvable.").arg(path);
+        *error = ztr("PrintSheet", "Le fichier à imprimer \"%1\" est introuvable.").arg(path);
         return false;
     }
     if (info.isDir()) {
@@ -45,22 +46,22 @@ bool loadSheet(const QString &path, Sheet *sheet, QString *error)
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("Impossible d'ouvrir le fichier \"%1\". %2").arg(path, file.errorString());
+        *error = ztr("PrintSheet", "Impossible d'ouvrir le fichier \"%1\". %2").arg(path, file.errorString());
         return false;
     }
     // Read one byte past the limit rather than trusting the size: special files have none.
     const QByteArray bytes = file.read(MaxFileBytes + 1);
     if (bytes.size() > MaxFileBytes) {
-        *error = QStringLiteral("Le fichier \"%1\" est trop volumineux pour être une feuille de match.").arg(path);
+        *error = ztr("PrintSheet", "Le fichier \"%1\" est trop volumineux pour être une feuille de match.").arg(path);
         return false;
     }
     if (file.error() != QFileDevice::NoError) {
-        *error = QStringLiteral("Impossible de lire le fichier \"%1\". %2").arg(path, file.errorString());
+        *error = ztr("PrintSheet", "Impossible de lire le fichier \"%1\". %2").arg(path, file.errorString());
         return false;
     }
     QString detail;
     if (!parseSheet(bytes, sheet, &detail)) {
-        *error = QStringLiteral("Le fichier \"%1\" ne peut pas être imprimé.\n%2").arg(path, detail);
+        *error = ztr("PrintSheet", "Le fichier \"%1\" ne peut pas être imprimé.\n%2").arg(path, detail);
         return false;
     }
     QFile matchFile(info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".ini"));

@@ -1,6 +1,8 @@
 #include "SheetPainter.h"
 
 #include "AverageText.h"
+#include "MatchText.h"
+#include "Translation.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -89,7 +91,7 @@ qreal pageHeight(const QSizeF &page)
 QString playerName(const Sheet &sheet, int player)
 {
     const QString &name = player == 1 ? sheet.name1 : sheet.name2;
-    return name.isEmpty() ? QStringLiteral("Joueur %1").arg(player) : name;
+    return name.isEmpty() ? ztr("SheetPainter", "Joueur %1").arg(player) : name;
 }
 
 void text(QPainter &p, const QRectF &r, const QString &s, int flags, const QFont &font, const QColor &color)
@@ -200,11 +202,11 @@ void vline(QPainter &p, qreal x, qreal y1, qreal y2, const QColor &c, qreal widt
 
 void paintFirstHeader(QPainter &p, const Sheet &sheet)
 {
-    text(p, QRectF(0, 0, PageWidth, 100), QStringLiteral("Feuille de match"), Qt::AlignLeft | Qt::AlignBottom,
+    text(p, QRectF(0, 0, PageWidth, 100), ztr("SheetPainter", "Feuille de match"), Qt::AlignLeft | Qt::AlignBottom,
          sheetFont(78, true), Ink);
     if (!sheet.stampText.isEmpty())
         text(p, QRectF(900, 0, PageWidth - 900, 96), sheet.stampText, Qt::AlignRight | Qt::AlignBottom, sheetFont(40), Ink);
-    text(p, QRectF(900, 0, PageWidth - 900, 46), QStringLiteral("Date et heure"), Qt::AlignRight | Qt::AlignBottom,
+    text(p, QRectF(900, 0, PageWidth - 900, 46), ztr("SheetPainter", "Date et heure"), Qt::AlignRight | Qt::AlignBottom,
          sheetFont(26), Muted);
     hline(p, 0, PageWidth, 122, Ink, 6);
 
@@ -219,7 +221,7 @@ void paintFirstHeader(QPainter &p, const Sheet &sheet)
         const qreal d = 86;
         ball(p, QPointF(card.left() + 40 + d / 2, card.center().y()), d, player);
         const QRectF inner(card.left() + 40 + d + 36, card.top() + 22, card.width() - d - 110, card.height() - 44);
-        text(p, QRectF(inner.left(), inner.top(), inner.width(), 44), QStringLiteral("Joueur %1").arg(player),
+        text(p, QRectF(inner.left(), inner.top(), inner.width(), 44), ztr("SheetPainter", "Joueur %1").arg(player),
              Qt::AlignLeft | Qt::AlignVCenter, sheetFont(30), Muted);
         // A long name first gets a smaller type, then a second line: it is never cut.
         const QRectF nameBox(inner.left(), inner.top() + 44, inner.width(), inner.height() - 44);
@@ -230,7 +232,7 @@ void paintFirstHeader(QPainter &p, const Sheet &sheet)
 
 void paintNextHeader(QPainter &p, const Sheet &sheet)
 {
-    text(p, QRectF(0, 0, PageWidth, 76), QStringLiteral("Feuille de match (suite)"), Qt::AlignLeft | Qt::AlignBottom,
+    text(p, QRectF(0, 0, PageWidth, 76), ztr("SheetPainter", "Feuille de match (suite)"), Qt::AlignLeft | Qt::AlignBottom,
          sheetFont(48, true), Ink);
     const QRectF names(PageWidth / 2, 0, PageWidth / 2, 86);
     drawFitted(p, names,
@@ -245,12 +247,12 @@ void paintFooter(QPainter &p, const Sheet &sheet, qreal height, int pageIndex, i
     const qreal y = height - 58;
     hline(p, 0, PageWidth, y, Hairline, 3);
     const QFont font = sheetFont(26);
-    QString left = QStringLiteral("Zelvano – feuille de match");
+    QString left = ztr("SheetPainter", "Zelvano – feuille de match");
     if (!sheet.stampText.isEmpty())
-        left += QStringLiteral(" du ") + sheet.stampText;
+        left += ztr("SheetPainter", " du ") + sheet.stampText;
     text(p, QRectF(0, y, PageWidth * 0.7, height - y), left, Qt::AlignLeft | Qt::AlignBottom, font, Muted);
     text(p, QRectF(PageWidth * 0.7, y, PageWidth * 0.3, height - y),
-         QStringLiteral("Page %1 / %2").arg(pageIndex + 1).arg(pages), Qt::AlignRight | Qt::AlignBottom, font, Muted);
+         ztr("SheetPainter", "Page %1 / %2").arg(pageIndex + 1).arg(pages), Qt::AlignRight | Qt::AlignBottom, font, Muted);
 }
 
 // Returns the bottom of the table.
@@ -264,14 +266,14 @@ qreal paintTable(QPainter &p, const Sheet &sheet, qreal top, const PageSpan &spa
     p.fillRect(QRectF(0, top, InningColumn, TableHeaderHeight), HeaderFill);
     p.fillRect(QRectF(x1, top, PlayerColumn, TableHeaderHeight), Tint1);
     p.fillRect(QRectF(x2, top, PlayerColumn, TableHeaderHeight), Tint2);
-    text(p, QRectF(0, top, InningColumn, TableHeaderHeight), QStringLiteral("Reprise"), Qt::AlignCenter,
+    text(p, QRectF(0, top, InningColumn, TableHeaderHeight), ztr("SheetPainter", "Reprise"), Qt::AlignCenter,
          sheetFont(32, true), Ink);
     for (int player = 1; player <= 2; ++player) {
         const qreal x = player == 1 ? x1 : x2;
         ballAndName(p, QRectF(x, top, PlayerColumn, GroupHeaderHeight), sheet, player, 34);
         const qreal sy = top + GroupHeaderHeight;
-        text(p, QRectF(x, sy, half, SubHeaderHeight), QStringLiteral("Points"), Qt::AlignCenter, sheetFont(28), Muted);
-        text(p, QRectF(x + half, sy, half, SubHeaderHeight), QStringLiteral("Cumul"), Qt::AlignCenter, sheetFont(28),
+        text(p, QRectF(x, sy, half, SubHeaderHeight), ztr("SheetPainter", "Points"), Qt::AlignCenter, sheetFont(28), Muted);
+        text(p, QRectF(x + half, sy, half, SubHeaderHeight), ztr("SheetPainter", "Cumul"), Qt::AlignCenter, sheetFont(28),
              Muted);
         hline(p, x + 20, x + PlayerColumn - 20, sy, Frame, 2);
     }
@@ -304,7 +306,7 @@ qreal paintTable(QPainter &p, const Sheet &sheet, qreal top, const PageSpan &spa
         hline(p, 0, PageWidth, y + RowHeight, Hairline, 2);
     }
     if (span.rowCount == 0 && sheet.rows.empty()) {
-        text(p, QRectF(0, y, PageWidth, RowHeight), QStringLiteral("Aucune reprise"), Qt::AlignCenter, plain, Muted);
+        text(p, QRectF(0, y, PageWidth, RowHeight), ztr("SheetPainter", "Aucune reprise"), Qt::AlignCenter, plain, Muted);
         y += RowHeight;
     }
 
@@ -326,12 +328,42 @@ void elidedText(QPainter &p, const QRectF &r, const QString &s, int flags, const
     text(p, r, fm.elidedText(s, Qt::ElideRight, r.width()), flags, font, color);
 }
 
+// The discipline the scoreboard wrote (French) in the language of the sheet; a name of
+// the operator's own stays as written.
+[[maybe_unused]] const char *const DisciplineNames[] = {
+    QT_TRANSLATE_NOOP("SheetPainter", "Libre"),      QT_TRANSLATE_NOOP("SheetPainter", "Bande"),
+    QT_TRANSLATE_NOOP("SheetPainter", "Cadre 47/2"), QT_TRANSLATE_NOOP("SheetPainter", "Cadre 71/2"),
+    QT_TRANSLATE_NOOP("SheetPainter", "3 bandes"),   QT_TRANSLATE_NOOP("SheetPainter", "Personnalisé"),
+};
+
+QString disciplineName(const QString &french)
+{
+    const QByteArray source = french.toUtf8();
+    const auto lookup = &ztr; // the sources are the QT_TRANSLATE_NOOP()s above
+    return lookup("SheetPainter", source.constData(), nullptr, -1);
+}
+
+// The result as the scoreboard wrote it (French), or made again in the language of the
+// sheet from the winner the file names.
+QString resultText(const Sheet &sheet, const PrintSheet::MatchInfo &match)
+{
+    const Language language = currentLanguage();
+    if (language == Language::French)
+        return match.result;
+    if (match.vainqueur == 1 || match.vainqueur == 2)
+        return MatchText::victory(playerName(sheet, match.vainqueur), language);
+    MatchState st;
+    st.phase = match.vainqueur == 0 ? MatchPhase::Finished : MatchPhase::InPlay;
+    st.winner = -1;
+    return MatchText::result(st, QString(), QString(), language);
+}
+
 void paintSummary(QPainter &p, const Sheet &sheet, qreal top)
 {
     const PrintSheet::MatchInfo *match = sheet.match ? &*sheet.match : nullptr;
-    QString title = QStringLiteral("Résultat");
+    QString title = ztr("SheetPainter", "Résultat");
     if (match && !match->result.isEmpty())
-        title += QStringLiteral(" : ") + match->result;
+        title += ztr("SheetPainter", " : ") + resultText(sheet, *match);
     elidedText(p, QRectF(0, top, PageWidth, SummaryTitleHeight - 12), title, Qt::AlignLeft | Qt::AlignBottom,
                sheetFont(46, true), Ink);
     qreal tableTop = top + SummaryTitleHeight;
@@ -339,12 +371,12 @@ void paintSummary(QPainter &p, const Sheet &sheet, qreal top)
         // The rules the match was played under, on one line under the title.
         QStringList rules;
         if (!match->discipline.isEmpty())
-            rules << match->discipline;
-        rules << (match->limiteReprises > 0 ? QStringLiteral("limite de %1 reprises").arg(match->limiteReprises)
-                                             : QStringLiteral("sans limite de reprises"));
+            rules << disciplineName(match->discipline);
+        rules << (match->limiteReprises > 0 ? ztr("SheetPainter", "limite de %1 reprises").arg(match->limiteReprises)
+                                             : ztr("SheetPainter", "sans limite de reprises"));
         if (match->distance[0] > 0 || match->distance[1] > 0)
-            rules << (match->egalisation ? QStringLiteral("reprise d'égalisation jouée")
-                                         : QStringLiteral("sans reprise d'égalisation"));
+            rules << (match->egalisation ? ztr("SheetPainter", "reprise d'égalisation jouée")
+                                         : ztr("SheetPainter", "sans reprise d'égalisation"));
         elidedText(p, QRectF(0, tableTop, PageWidth, RulesLineHeight - 8), rules.join(QStringLiteral(" · ")),
                    Qt::AlignLeft | Qt::AlignVCenter, sheetFont(32), Muted);
         tableTop += RulesLineHeight;
@@ -368,12 +400,14 @@ void paintSummary(QPainter &p, const Sheet &sheet, qreal top)
         return b ? QString::number(*b) : QStringLiteral("–");
     };
     QList<Line> lines = {
-        {QStringLiteral("Points"), {QString::number(sheet.total(0)), QString::number(sheet.total(1))}, true},
-        {QStringLiteral("Reprises jouées"), {QString::number(sheet.innings(0)), QString::number(sheet.innings(1))},
+        {ztr("SheetPainter", "Points"), {QString::number(sheet.total(0)), QString::number(sheet.total(1))}, true},
+        {ztr("SheetPainter", "Reprises jouées"), {QString::number(sheet.innings(0)), QString::number(sheet.innings(1))},
          false},
-        {QStringLiteral("Moyenne"),
-         {averageText(sheet.total(0), sheet.innings(0)), averageText(sheet.total(1), sheet.innings(1))}, true},
-        {QStringLiteral("Meilleure série"), {best(0), best(1)}, false},
+        {ztr("SheetPainter", "Moyenne"),
+         {averageText(sheet.total(0), sheet.innings(0), decimalPoint(currentLanguage())),
+          averageText(sheet.total(1), sheet.innings(1), decimalPoint(currentLanguage()))},
+         true},
+        {ztr("SheetPainter", "Meilleure série"), {best(0), best(1)}, false},
     };
     if (match) {
         auto distance = [](qint32 d) { return d > 0 ? QString::number(d) : QStringLiteral("–"); };
@@ -381,9 +415,9 @@ void paintSummary(QPainter &p, const Sheet &sheet, qreal top)
             const QStringList r = runs.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             return r.isEmpty() ? QStringLiteral("–") : r.join(QStringLiteral(" – "));
         };
-        lines.insert(0, {QStringLiteral("Distance"), {distance(match->distance[0]), distance(match->distance[1])}, false});
-        lines.append({QStringLiteral("Deux meilleures séries"), {two(match->bestRuns[0]), two(match->bestRuns[1])}, false});
-        lines.append({QStringLiteral("Points de match"),
+        lines.insert(0, {ztr("SheetPainter", "Distance"), {distance(match->distance[0]), distance(match->distance[1])}, false});
+        lines.append({ztr("SheetPainter", "Deux meilleures séries"), {two(match->bestRuns[0]), two(match->bestRuns[1])}, false});
+        lines.append({ztr("SheetPainter", "Points de match"),
                       {QString::number(match->matchPoints[0]), QString::number(match->matchPoints[1])}, true});
     }
     qreal y = tableTop + SummaryRowHeight;
@@ -409,8 +443,8 @@ void paintSummary(QPainter &p, const Sheet &sheet, qreal top)
 void paintSignatures(QPainter &p, const Sheet &sheet, qreal top)
 {
     const qreal width = (PageWidth - 2 * SignatureBoxGap) / 3;
-    const QString captions[3] = {QStringLiteral("Signature du joueur 1"), QStringLiteral("Signature du joueur 2"),
-                                 QStringLiteral("Signature de l'arbitre")};
+    const QString captions[3] = {ztr("SheetPainter", "Signature du joueur 1"), ztr("SheetPainter", "Signature du joueur 2"),
+                                 ztr("SheetPainter", "Signature de l'arbitre")};
     for (int k = 0; k < 3; ++k) {
         const qreal x = k * (width + SignatureBoxGap);
         text(p, QRectF(x, top, width, SignatureCaptionHeight - 6), captions[k], Qt::AlignLeft | Qt::AlignBottom,
@@ -428,7 +462,7 @@ void paintSignatures(QPainter &p, const Sheet &sheet, qreal top)
             drawFitted(p, nameLine, fitText(playerName(sheet, k + 1), nameLine.size(), 28, 20, false, p.device()),
                        Qt::AlignLeft, Muted);
         } else {
-            text(p, nameLine, QStringLiteral("Nom :"), Qt::AlignLeft | Qt::AlignVCenter, sheetFont(28), Muted);
+            text(p, nameLine, ztr("SheetPainter", "Nom :"), Qt::AlignLeft | Qt::AlignVCenter, sheetFont(28), Muted);
             hline(p, nameLine.left() + 90, nameLine.right(), nameLine.bottom() - 10, Hairline, 2);
         }
     }

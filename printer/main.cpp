@@ -3,10 +3,13 @@
 //   ZelvanoPrn FILE                 shows the sheet in a print preview, from which it is
 //                                   printed or saved as PDF
 //   ZelvanoPrn --pdf OUT.pdf FILE   writes the sheet as a PDF file, without any window
+//   --langue fr|nl|de|en            the language of the sheet and the messages (French by
+//                                   default); the scoreboard passes its own
 //
 // Exit code 0 on success, 2 when the file cannot be read or printed or the arguments are wrong.
 #include "PrintSheet.h"
 #include "SheetPainter.h"
+#include "Translation.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -23,6 +26,7 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,12 +35,20 @@ namespace {
 
 constexpr int ExitFailure = 2;
 
-const QString Usage = QStringLiteral("Utilisation : ZelvanoPrn [--pdf SORTIE.pdf] FICHIER");
-const QString Help = QStringLiteral(
-    "  ZelvanoPrn FICHIER                montre la feuille dans un aperçu, d'où l'imprimer\n"
-    "                                    ou l'enregistrer en PDF\n"
-    "  ZelvanoPrn --pdf SORTIE.pdf FICHIER  écrit la feuille en PDF, sans fenêtre\n"
-    "  ZelvanoPrn --help                 affiche cette aide");
+QString usage()
+{
+    return ztr("ZelvanoPrn", "Utilisation : ZelvanoPrn [--langue fr|nl|de|en] [--pdf SORTIE.pdf] FICHIER");
+}
+
+QString help()
+{
+    return ztr("ZelvanoPrn",
+               "  ZelvanoPrn FICHIER                montre la feuille dans un aperçu, d'où l'imprimer\n"
+               "                                    ou l'enregistrer en PDF\n"
+               "  ZelvanoPrn --pdf SORTIE.pdf FICHIER  écrit la feuille en PDF, sans fenêtre\n"
+               "  --langue fr|nl|de|en              la langue de la feuille (français par défaut)\n"
+               "  ZelvanoPrn --help                 affiche cette aide");
+}
 
 QPageLayout sheetLayout()
 {
@@ -46,7 +58,7 @@ QPageLayout sheetLayout()
 
 QString documentTitle(const PrintSheet::Sheet &sheet)
 {
-    QString title = QStringLiteral("Feuille de match");
+    QString title = ztr("ZelvanoPrn", "Feuille de match");
     if (!sheet.name1.isEmpty() || !sheet.name2.isEmpty())
         title += QStringLiteral(" – %1 / %2").arg(sheet.name1, sheet.name2);
     return title;
@@ -68,7 +80,7 @@ int writePdf(const QString &outPath, const QString &inPath)
     // Written aside and renamed into place: a failed run never leaves half a PDF.
     QSaveFile out(outPath);
     if (!out.open(QIODevice::WriteOnly)) {
-        printError(QStringLiteral("Impossible de créer le fichier \"%1\". %2").arg(outPath, out.errorString()));
+        printError(ztr("ZelvanoPrn", "Impossible de créer le fichier \"%1\". %2").arg(outPath, out.errorString()));
         return ExitFailure;
     }
     bool painted;
@@ -80,21 +92,25 @@ int writePdf(const QString &outPath, const QString &inPath)
         painted = SheetPainter::render(writer, sheet);
     }
     if (!painted || !out.commit()) {
-        printError(QStringLiteral("Impossible d'écrire le fichier \"%1\". %2").arg(outPath, out.errorString()));
+        printError(ztr("ZelvanoPrn", "Impossible d'écrire le fichier \"%1\". %2").arg(outPath, out.errorString()));
         return ExitFailure;
     }
     return EXIT_SUCCESS;
 }
 
-void installFrench(QApplication &app)
+// Qt's own texts of the preview in the sheet's language.
+void installQtTranslations(QApplication &app, Language language)
 {
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    const QLocale locale = languageLocale(language);
+    QLocale::setDefault(locale);
+    if (language == Language::English)
+        return; // Qt's source texts
     auto *qt = new QTranslator(&app);
     // The system's Qt translations, or those shipped beside the program.
     const QStringList folders = {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
                                  QCoreApplication::applicationDirPath() + QStringLiteral("/translations")};
     for (const QString &folder : folders) {
-        if (qt->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+        if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
             app.installTranslator(qt);
             return;
         }
@@ -103,7 +119,7 @@ void installFrench(QApplication &app)
 
 int failInWindow(const QString &message)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Erreur"), message, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, ztr("ZelvanoPrn", "Erreur"), message, QMessageBox::Ok);
     box.exec();
     return ExitFailure;
 }
@@ -131,6 +147,34 @@ int preview(const QString &inPath)
     }
     dialog.exec();
     return EXIT_SUCCESS;
+}
+
+// "--langue CODE" taken out of the arguments: the language, French when not given; nothing
+// (and `error` set, in French) for a code that is not one of ours or a missing one.
+std::optional<Language> takeLanguage(QStringList &args, QString *error)
+{
+    Language language = Language::French;
+    for (qsizetype i = args.indexOf(QStringLiteral("--langue")); i >= 0; i = args.indexOf(QStringLiteral("--langue"))) {
+        const QString code = i + 1 < args.size() ? args[i + 1] : QString();
+        const std::optional<Language> l = code.size() == 2 ? languageFromCode(code) : std::nullopt;
+        if (!l) {
+            *error = code.isEmpty() ? QStringLiteral("L'option --langue demande une langue : fr, nl, de ou en.")
+                                    : QStringLiteral("La langue « %1 » n'est pas connue : choisissez fr, nl, de ou en.")
+                                          .arg(code);
+            return std::nullopt;
+        }
+        language = *l;
+        args.remove(i, 2);
+    }
+    return language;
+}
+
+// The program's texts in `language`, from its catalogue built into it.
+void useLanguage(Language language)
+{
+    static Catalogue catalogue(QStringLiteral("zelvanoprn"));
+    setTextCatalogue(&catalogue);
+    setProcessLanguage(language);
 }
 
 bool wantsPdf(int argc, char **argv)
@@ -162,7 +206,7 @@ bool platformChosen(int argc, char **argv)
 int main(int argc, char **argv)
 {
     if (wantsHelp(argc, argv)) {
-        std::printf("%s\n%s\n", Usage.toLocal8Bit().constData(), Help.toLocal8Bit().constData());
+        std::printf("%s\n%s\n", usage().toLocal8Bit().constData(), help().toLocal8Bit().constData());
         return EXIT_SUCCESS;
     }
     if (wantsPdf(argc, argv)) {
@@ -173,18 +217,33 @@ int main(int argc, char **argv)
 #endif
         QGuiApplication app(argc, argv);
         // Qt's own arguments are gone from arguments() by now; the paths arrive in Unicode.
-        const QStringList args = app.arguments().mid(1);
+        QStringList args = app.arguments().mid(1);
+        QString error;
+        const std::optional<Language> language = takeLanguage(args, &error);
+        if (!language) {
+            printError(error);
+            return ExitFailure;
+        }
+        useLanguage(*language);
         if (args.size() != 3 || args[0] != QLatin1String("--pdf")) {
-            printError(Usage);
+            printError(usage());
             return ExitFailure;
         }
         return writePdf(args[1], args[2]);
     }
 
     QApplication app(argc, argv);
-    installFrench(app);
-    const QStringList args = app.arguments().mid(1);
+    QStringList args = app.arguments().mid(1);
+    QString error;
+    const std::optional<Language> language = takeLanguage(args, &error);
+    if (!language) {
+        installQtTranslations(app, Language::French);
+        printError(error);
+        return failInWindow(error);
+    }
+    useLanguage(*language);
+    installQtTranslations(app, *language);
     if (args.size() != 1)
-        return failInWindow(QStringLiteral("Aucun fichier à imprimer n'a été indiqué.\n") + Usage);
+        return failInWindow(ztr("ZelvanoPrn", "Aucun fichier à imprimer n'a été indiqué.\n") + usage());
     return preview(args[0]);
 }

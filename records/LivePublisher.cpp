@@ -1,5 +1,6 @@
 // The live publisher: snapshot to JSON, and the one WebSocket to the club server.
 #include "LivePublisher.h"
+#include "Translation.h"
 
 #include "AverageText.h"
 
@@ -150,17 +151,17 @@ QString socketReason(QAbstractSocket::SocketError e)
 {
     switch (e) {
     case QAbstractSocket::ConnectionRefusedError:
-        return QStringLiteral("connexion refusée");
+        return ztr("LivePublisher", "connexion refusée");
     case QAbstractSocket::HostNotFoundError:
-        return QStringLiteral("adresse introuvable");
+        return ztr("LivePublisher", "adresse introuvable");
     case QAbstractSocket::RemoteHostClosedError:
-        return QStringLiteral("connexion fermée par le serveur");
+        return ztr("LivePublisher", "connexion fermée par le serveur");
     case QAbstractSocket::SocketTimeoutError:
-        return QStringLiteral("délai dépassé");
+        return ztr("LivePublisher", "délai dépassé");
     case QAbstractSocket::NetworkError:
-        return QStringLiteral("réseau indisponible");
+        return ztr("LivePublisher", "réseau indisponible");
     default:
-        return QStringLiteral("erreur réseau");
+        return ztr("LivePublisher", "erreur réseau");
     }
 }
 }
@@ -204,15 +205,15 @@ void LivePublisher::configure(const QString &host, quint16 port, const QString &
         return;
     }
     if (h.isEmpty()) {
-        setState(LiveState::Off, QStringLiteral("adresse du serveur club vide"));
+        setState(LiveState::Off, ztr("LivePublisher", "adresse du serveur club vide"));
         return;
     }
     if (table.trimmed().isEmpty()) {
-        setState(LiveState::Off, QStringLiteral("nom de la table vide"));
+        setState(LiveState::Off, ztr("LivePublisher", "nom de la table vide"));
         return;
     }
     if (port == 0) {
-        setState(LiveState::Off, QStringLiteral("port du serveur club incorrect"));
+        setState(LiveState::Off, ztr("LivePublisher", "port du serveur club incorrect"));
         return;
     }
     QUrl url;
@@ -221,7 +222,7 @@ void LivePublisher::configure(const QString &host, quint16 port, const QString &
     url.setPort(port);
     url.setPath(QStringLiteral("/live"));
     if (!url.isValid() || url.host().isEmpty()) {
-        setState(LiveState::Off, QStringLiteral("adresse du serveur club incorrecte : « %1 »").arg(h));
+        setState(LiveState::Off, ztr("LivePublisher", "adresse du serveur club incorrecte : « %1 »").arg(h));
         return;
     }
     m_url = url;
@@ -264,16 +265,16 @@ QString LivePublisher::stateText() const
     switch (m_state) {
     case LiveState::Off:
         if (!m_enabled)
-            return QStringLiteral("Diffusion en direct arrêtée");
-        return QStringLiteral("Diffusion en direct impossible : %1").arg(m_reason);
+            return ztr("LivePublisher", "Diffusion en direct arrêtée");
+        return ztr("LivePublisher", "Diffusion en direct impossible : %1").arg(m_reason);
     case LiveState::Connecting:
-        return QStringLiteral("Connexion au serveur club %1:%2…").arg(m_host).arg(m_port);
+        return ztr("LivePublisher", "Connexion au serveur club %1:%2…").arg(m_host).arg(m_port);
     case LiveState::Live:
-        return QStringLiteral("En direct sur le serveur club %1:%2 (table « %3 »)").arg(m_host).arg(m_port).arg(m_table);
+        return ztr("LivePublisher", "En direct sur le serveur club %1:%2 (table « %3 »)").arg(m_host).arg(m_port).arg(m_table);
     case LiveState::Refused:
-        return QStringLiteral("Refusé par le serveur club : %1").arg(m_reason);
+        return ztr("LivePublisher", "Refusé par le serveur club : %1").arg(m_reason);
     case LiveState::Unreachable:
-        return QStringLiteral("Serveur club %1:%2 injoignable : %3. Nouvel essai automatique.")
+        return ztr("LivePublisher", "Serveur club %1:%2 injoignable : %3. Nouvel essai automatique.")
             .arg(m_host)
             .arg(m_port)
             .arg(m_reason);
@@ -357,7 +358,7 @@ void LivePublisher::onMessage(const QString &text)
         m_refusedNow = true;
         QString reason = o.value(QStringLiteral("reason")).toString().trimmed();
         if (reason.isEmpty())
-            reason = QStringLiteral("raison non précisée");
+            reason = ztr("LivePublisher", "raison non précisée");
         // A refusal that passes by itself ("Table déjà en direct") says when to try again;
         // never sooner than a first retry, never later than a refusal's usual wait.
         const double hint = o.value(QStringLiteral("retryMs")).toDouble();
@@ -387,17 +388,17 @@ void LivePublisher::onDisconnected()
     if (m_refusedNow || code == 4001 || code == 4002 || code == 4003) {
         if (!m_refusedNow) {
             setState(LiveState::Refused, !closeReason.isEmpty() ? closeReason
-                                         : code == 4001        ? QStringLiteral("Clé du club incorrecte")
-                                                               : QStringLiteral("message d'accueil refusé"));
+                                         : code == 4001        ? ztr("LivePublisher", "Clé du club incorrecte")
+                                                               : ztr("LivePublisher", "message d'accueil refusé"));
         }
         scheduleRetry(m_refusedNow && m_refusedRetryMs > 0 ? m_refusedRetryMs
                                                             : qMax(m_timings.refusedRetryMs, m_nextDelay));
         return;
     }
     if (wasLive)
-        failed(QStringLiteral("connexion perdue"));
+        failed(ztr("LivePublisher", "connexion perdue"));
     else if (error == QAbstractSocket::UnknownSocketError)
-        failed(QStringLiteral("connexion fermée par le serveur"));
+        failed(ztr("LivePublisher", "connexion fermée par le serveur"));
     else
         failed(socketReason(error));
 }

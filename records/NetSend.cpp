@@ -1,4 +1,5 @@
 #include "NetSend.h"
+#include "Translation.h"
 
 #include "AppError.h"
 #include "FrameReply.h"
@@ -68,13 +69,19 @@ QString secondsText(int ms)
 
 QString stalledReason(int timeoutMs)
 {
-    return QStringLiteral("le serveur ne lit plus les données depuis %1 secondes")
+    return ztr("NetSend", "le serveur ne lit plus les données depuis %1 secondes")
         .arg(secondsText(timeoutMs));
 }
 
-const QString closedReason = QStringLiteral("le serveur a fermé la connexion");
-const QString networkReason =
-    QStringLiteral("le réseau est coupé ou le serveur ne répond plus");
+QString closedReason()
+{
+    return ztr("NetSend", "le serveur a fermé la connexion");
+}
+
+QString networkReason()
+{
+    return ztr("NetSend", "le réseau est coupé ou le serveur ne répond plus");
+}
 
 // Qt's own reason when a write stops; its texts are English, so the usual ones are said
 // in French here.
@@ -82,11 +89,11 @@ QString writeFailureReason(const QTcpSocket &socket, int timeoutMs)
 {
     switch (socket.error()) {
     case QAbstractSocket::RemoteHostClosedError:
-        return closedReason;
+        return closedReason();
     case QAbstractSocket::SocketTimeoutError:
         return stalledReason(timeoutMs);
     case QAbstractSocket::NetworkError:
-        return networkReason;
+        return networkReason();
     default:
         return socket.errorString();
     }
@@ -127,12 +134,12 @@ QString systemReason(int error)
     switch (error) {
     case ECONNRESET:
     case EPIPE:
-        return closedReason;
+        return closedReason();
     case ETIMEDOUT:
     case EHOSTUNREACH:
     case ENETUNREACH:
     case ENETDOWN:
-        return networkReason;
+        return networkReason();
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }
@@ -160,7 +167,7 @@ QString watchServer(const QTcpSocket &socket, int waitMs, ServerNews *news)
         return systemReason(error ? error : ECONNRESET);
     }
     if (p.revents & POLLHUP)
-        return unacknowledged(socket) == 0 ? QString() : closedReason;
+        return unacknowledged(socket) == 0 ? QString() : closedReason();
     if (news->ended)
         return QString();
     char buffer[4096];
@@ -296,19 +303,19 @@ Receipt sendFrame(const QString &host, quint16 port, const QByteArray &frame, in
         socket.abort();
         switch (kind) {
         case QAbstractSocket::HostNotFoundError:
-            throw AppError(QStringLiteral("Serveur \"%1\" introuvable.").arg(host));
+            throw AppError(ztr("NetSend", "Serveur \"%1\" introuvable.").arg(host));
         case QAbstractSocket::ConnectionRefusedError:
             throw AppError(
-                QStringLiteral("Connexion refusée par %1:%2 (aucun serveur à l'écoute ?).")
+                ztr("NetSend", "Connexion refusée par %1:%2 (aucun serveur à l'écoute ?).")
                     .arg(host)
                     .arg(port));
         case QAbstractSocket::SocketTimeoutError:
-            throw AppError(QStringLiteral("Aucune réponse de %1:%2 après %3 secondes.")
+            throw AppError(ztr("NetSend", "Aucune réponse de %1:%2 après %3 secondes.")
                                .arg(host)
                                .arg(port)
                                .arg(secondsText(timeoutMs)));
         default:
-            throw AppError(QStringLiteral("Envoi impossible vers %1:%2 : %3")
+            throw AppError(ztr("NetSend", "Envoi impossible vers %1:%2 : %3")
                                .arg(host)
                                .arg(port)
                                .arg(reason));
@@ -318,7 +325,7 @@ Receipt sendFrame(const QString &host, quint16 port, const QByteArray &frame, in
     const auto broken = [&](const QString &reason) {
         socket.abort();
         return AppError(
-            QStringLiteral("La connexion avec %1:%2 a été interrompue pendant l'envoi : %3")
+            ztr("NetSend", "La connexion avec %1:%2 a été interrompue pendant l'envoi : %3")
                 .arg(host)
                 .arg(port)
                 .arg(reason));
@@ -337,7 +344,7 @@ Receipt sendFrame(const QString &host, quint16 port, const QByteArray &frame, in
     const FrameReply::Answer answer = FrameReply::read(news.said, announcedLines(frame));
     if (answer == FrameReply::Answer::Failed) {
         socket.abort();
-        throw AppError(QStringLiteral("Le serveur %1:%2 a reçu les feuilles mais n'a pas pu les "
+        throw AppError(ztr("NetSend", "Le serveur %1:%2 a reçu les feuilles mais n'a pas pu les "
                                       "enregistrer (la raison est dans son journal).")
                            .arg(host)
                            .arg(port));
@@ -345,7 +352,7 @@ Receipt sendFrame(const QString &host, quint16 port, const QByteArray &frame, in
     // A server killed before it read the frame resets the connection; a server that
     // stores without a word (an older one) only closes it.
     if (answer != FrameReply::Answer::Stored && !reset.isEmpty())
-        throw broken(QStringLiteral("%1 avant d'avoir confirmé l'enregistrement").arg(reset));
+        throw broken(ztr("NetSend", "%1 avant d'avoir confirmé l'enregistrement").arg(reset));
 
     socket.disconnectFromHost();
     if (socket.state() != QAbstractSocket::UnconnectedState

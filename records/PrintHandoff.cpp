@@ -35,12 +35,12 @@ QString printProgramPath(const QString &applicationDir)
     return applicationDir + QLatin1Char('/') + name;
 }
 
-bool startDetached(const QString &program, const QString &printFile)
+bool startDetached(const QString &program, const QString &printFile, const QStringList &options)
 {
     if (program.isEmpty())
         return false;
     // The path travels as one argument, spaces and all; no shell is involved.
-    return QProcess::startDetached(program, QStringList{printFile});
+    return QProcess::startDetached(program, options + QStringList{printFile});
 }
 
 } // namespace PrintHandoff

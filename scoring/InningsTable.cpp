@@ -1,4 +1,5 @@
 #include "InningsTable.h"
+#include "Translation.h"
 #include "AppError.h"
 #include "DurableFile.h"
 
@@ -85,7 +86,7 @@ QByteArray encode(const std::vector<InningRow> &rows)
 
 QString badBackupMessage(const QString &path, const QString &why)
 {
-    return QStringLiteral("Le fichier \"%1\" n'est pas une sauvegarde de feuille de match valide. %2")
+    return ztr("InningsTable", "Le fichier \"%1\" n'est pas une sauvegarde de feuille de match valide. %2")
         .arg(path, why);
 }
 
@@ -151,19 +152,19 @@ std::vector<InningRow> decode(const QByteArray &bytes, const QString &path)
 void requireOpen(bool open)
 {
     if (!open)
-        throw AppError(QStringLiteral("Impossible d'effectuer cette opération sur un ensemble de données fermé"));
+        throw AppError(ztr("InningsTable", "Impossible d'effectuer cette opération sur un ensemble de données fermé"));
 }
 
 void requireEditing(bool editing)
 {
     if (!editing)
-        throw AppError(QStringLiteral("L'ensemble de données n'est pas en mode édition ou insertion"));
+        throw AppError(ztr("InningsTable", "L'ensemble de données n'est pas en mode édition ou insertion"));
 }
 
 void checkField(int field)
 {
     if (field != InningsTable::Pts1 && field != InningsTable::Pts2)
-        throw AppError(QStringLiteral("Index de champ hors limites (%1)").arg(field));
+        throw AppError(ztr("InningsTable", "Index de champ hors limites (%1)").arg(field));
 }
 
 } // namespace
@@ -204,10 +205,10 @@ void InningsTable::loadFromFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("Impossible d'ouvrir le fichier \"%1\". %2").arg(path, file.errorString()));
+        throw AppError(ztr("InningsTable", "Impossible d'ouvrir le fichier \"%1\". %2").arg(path, file.errorString()));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw AppError(QStringLiteral("Impossible de lire le fichier \"%1\". %2").arg(path, file.errorString()));
+        throw AppError(ztr("InningsTable", "Impossible de lire le fichier \"%1\". %2").arg(path, file.errorString()));
     file.close();
     std::vector<InningRow> rows = decode(bytes, path); // throws before anything changes
 
@@ -240,7 +241,7 @@ void InningsTable::saveToFile(const QString &path)
     const QByteArray bytes = encode(m_store->rows);
     const QString reason = DurableFile::write(path, bytes);
     if (!reason.isEmpty())
-        throw AppError(QStringLiteral("Impossible de créer le fichier \"%1\". %2").arg(path, reason), reason);
+        throw AppError(ztr("InningsTable", "Impossible de créer le fichier \"%1\". %2").arg(path, reason), reason);
 }
 
 void InningsTable::cloneCursor(InningsTable &source)
@@ -489,7 +490,7 @@ void InningsTable::deleteCurrent()
     cancel();
     clampCursor();
     if (m_store->rows.empty())
-        throw AppError(QStringLiteral("Impossible d'effectuer cette opération sur un ensemble de données vide"));
+        throw AppError(ztr("InningsTable", "Impossible d'effectuer cette opération sur un ensemble de données vide"));
     const int index = m_cur;
     m_store->rows.erase(m_store->rows.begin() + index);
     m_store->recompute();

@@ -1,4 +1,5 @@
 #include "MatchSession.h"
+#include "Translation.h"
 
 #include "AppError.h"
 #include "DurableFile.h"
@@ -45,7 +46,7 @@ MatchSession::MatchSession(Env env, QObject *parent)
         const auto max = st.maxRun();
         if (!max || newPoints <= *max)
             return true;
-        m_refusal.refuse(MatchText::runRefused(st));
+        m_refusal.refuse(MatchText::runRefused(st, m_settings.language));
         m_refusedNow = true;
         return false;
     };
@@ -156,11 +157,11 @@ std::optional<QString> MatchSession::openSheet()
                     + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
                 QString kept;
                 if (QFile::rename(m_backupBin, aside) || QFile::copy(m_backupBin, aside))
-                    kept = QStringLiteral("Le fichier a été conservé sous le nom :\n%1").arg(QDir::toNativeSeparators(aside));
+                    kept = ztr("MatchSession", "Le fichier a été conservé sous le nom :\n%1").arg(QDir::toNativeSeparators(aside));
                 else
-                    kept = QStringLiteral("Le fichier n'a pas pu être mis de côté ; copiez-le avant de saisir une série.");
+                    kept = ztr("MatchSession", "Le fichier n'a pas pu être mis de côté ; copiez-le avant de saisir une série.");
                 m_feuille->openEmpty();
-                report = QStringLiteral("La feuille du match en cours ne peut pas être relue.\n%1\n%2\n"
+                report = ztr("MatchSession", "La feuille du match en cours ne peut pas être relue.\n%1\n%2\n"
                                         "Une nouvelle feuille est ouverte.")
                              .arg(e.message(), kept);
             }
@@ -216,7 +217,7 @@ void MatchSession::saveBackup()
     } catch (const AppError &e) {
         m_backupFailure = e.reason().isEmpty() ? e.message() : e.reason();
         m_unreportedSave = e.message()
-            + QStringLiteral("\nLe match continue : chaque point reste en mémoire et sera enregistré "
+            + ztr("MatchSession", "\nLe match continue : chaque point reste en mémoire et sera enregistré "
                              "dès qu'une sauvegarde réussira.");
         changedOutside();
         return;
@@ -602,6 +603,17 @@ bool MatchSession::setVoiceSettings(const VoiceSettings &voice)
             return false;
         m_settings.voice = voice;
         m_settings.voicePresent = true;
+        saveSettings();
+        return true;
+    });
+}
+
+bool MatchSession::setLanguage(Language language)
+{
+    return operation([&] {
+        if (m_settings.languagePresent && m_settings.language == language)
+            return false;
+        m_settings.setLanguage(language);
         saveSettings();
         return true;
     });

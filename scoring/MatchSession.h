@@ -137,6 +137,9 @@ public:
     bool setClubSettings(const ClubSettings &club);
     // The same for the voice's settings ("VOIX").
     bool setVoiceSettings(const VoiceSettings &voice);
+    // The scoreboard's language ("LANGUE"), saved when the operator chooses one other than
+    // the language in use; false: nothing changed.
+    bool setLanguage(Language language);
     // The server's host and port as typed; they reach the file with the next save.
     void setNetwork(const QString &host, const QString &port);
     void saveSettings();

@@ -9,6 +9,26 @@ const QString Joueurs = QStringLiteral("JOUEURS");
 const QString Temps = QStringLiteral("TEMPS");
 const QString Wifi = QStringLiteral("WIFI");
 const QString Club = QStringLiteral("CLUB");
+const QString Langue = QStringLiteral("LANGUE");
+
+VoiceLanguage voiceOf(Language l)
+{
+    switch (l) {
+    case Language::French: return VoiceLanguage::Fr;
+    case Language::Dutch: return VoiceLanguage::Nl;
+    case Language::German: return VoiceLanguage::De;
+    case Language::English: return VoiceLanguage::En;
+    }
+    return VoiceLanguage::Fr;
+}
+}
+
+void ScoreboardSettings::setLanguage(Language l)
+{
+    languagePresent = true;
+    language = l;
+    if (!voiceLanguageSet)
+        voice.language = voiceOf(l);
 }
 
 quint16 ScoreboardSettings::key(RemoteKey k) const
@@ -71,6 +91,14 @@ void ScoreboardSettings::read(const IniFile &ini)
 
     voicePresent = VoiceIni::present(ini);
     voice = VoiceIni::read(ini);
+    voiceLanguageSet = ini.value(VoiceIni::section(), QStringLiteral("Langue")).has_value();
+
+    // An unknown code reads as French, as an absent one does.
+    const std::optional<QString> code = ini.value(Langue, QStringLiteral("Langue"));
+    languagePresent = code.has_value();
+    language = code ? languageFromCode(*code).value_or(Language::French) : Language::French;
+    if (languagePresent && !voiceLanguageSet)
+        voice.language = voiceOf(language);
 }
 
 void ScoreboardSettings::write(IniFile &ini) const
@@ -106,6 +134,13 @@ void ScoreboardSettings::write(IniFile &ini) const
         MatchIni::writeExtensions(ini, used);
         MatchIni::writeDraw(ini, draw);
     }
-    if (voicePresent)
-        VoiceIni::write(ini, voice);
+    if (voicePresent) {
+        // The voice's own language is written when it has one: always without a
+        // scoreboard language (the file as it always was), otherwise only when it was read
+        // from the file or differs from the scoreboard's.
+        const bool ownLanguage = voiceLanguageSet || !languagePresent || voice.language != voiceOf(language);
+        VoiceIni::write(ini, voice, ownLanguage);
+    }
+    if (languagePresent)
+        ini.writeString(Langue, QStringLiteral("Langue"), languageCode(language));
 }

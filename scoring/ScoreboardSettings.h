@@ -3,10 +3,11 @@
 // with one reader and one writer: the remote's key codes, the players' names, their
 // cumulative times, the timing mode, the server to send sheets to, and the three optional
 // sections "CLUB" (live publishing), "MATCH" (the rules and the shot clock) and "VOIX"
-// (the voice).
+// (the voice) and "LANGUE" (the language of the texts the operator reads).
 //
 // An optional section is written only once the file held it or the operator set it, so a
 // file written before those features existed is written back byte for byte as it was.
+#include "Language.h"
 #include "MatchRules.h"
 #include "VoiceSettings.h"
 
@@ -62,6 +63,17 @@ struct ScoreboardSettings {
     // "VOIX"
     bool voicePresent = false;
     VoiceSettings voice;
+    // True when "VOIX" holds its own "Langue": the voice then keeps it, whatever the
+    // scoreboard's language; otherwise it speaks the scoreboard's language.
+    bool voiceLanguageSet = false;
+    // "LANGUE": the language of every text on the screen and on the printed sheet, French
+    // when the section is absent. Files keep their one French format whatever it is.
+    bool languagePresent = false;
+    Language language = Language::French;
+
+    // The scoreboard's language, chosen by the operator: from then on the file holds it,
+    // and the voice follows it unless "VOIX" names a language of its own.
+    void setLanguage(Language l);
 
     quint16 key(RemoteKey k) const;
     void setKey(RemoteKey k, quint16 code);

@@ -30,10 +30,11 @@ VoiceSettings VoiceIni::read(const IniFile &ini)
     return s;
 }
 
-void VoiceIni::write(IniFile &ini, const VoiceSettings &s)
+void VoiceIni::write(IniFile &ini, const VoiceSettings &s, bool withLanguage)
 {
     ini.writeInteger(section(), QStringLiteral("Active"), s.active ? 1 : 0);
     ini.writeInteger(section(), QStringLiteral("Volume"), s.volume);
     ini.writeInteger(section(), QStringLiteral("Vitesse"), s.rate);
-    ini.writeString(section(), QStringLiteral("Langue"), VoiceLanguages::code(s.language));
+    if (withLanguage)
+        ini.writeString(section(), QStringLiteral("Langue"), VoiceLanguages::code(s.language));
 }

@@ -3,8 +3,8 @@
 //   Active   0 or 1, off by default
 //   Volume   0 to 100, 80 by default
 //   Vitesse  words a minute, 80 to 450, 160 by default
-//   Langue   fr, nl, de or en, fr by default (the voice's own key until the scoreboard
-//            has a language of its own)
+//   Langue   fr, nl, de or en: the voice's own language; absent, the voice speaks the
+//            scoreboard's language ("LANGUE"), French by default
 // A value absent, not a number or out of bounds reads as its default.
 #include "Announcements.h"
 
@@ -35,6 +35,8 @@ inline QString section() { return QStringLiteral("VOIX"); }
 // written back without it, exactly as before the voice was known.
 bool present(const IniFile &ini);
 VoiceSettings read(const IniFile &ini);
-void write(IniFile &ini, const VoiceSettings &s);
+// Without `withLanguage` the key "Langue" is left out: the voice speaks the scoreboard's
+// language.
+void write(IniFile &ini, const VoiceSettings &s, bool withLanguage = true);
 
 } // namespace VoiceIni

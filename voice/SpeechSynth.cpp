@@ -1,4 +1,5 @@
 #include "SpeechSynth.h"
+#include "Translation.h"
 
 #include <QtEndian>
 #include <cerrno>
@@ -13,7 +14,10 @@ QString g_initError;         // its outcome
 int g_sampleRate = 0;
 QString g_voice;             // the voice set last
 
-const QString Afterwards = QStringLiteral(" Le tableau continue sans la voix.");
+QString afterwards()
+{
+    return ztr("SpeechSynth", " Le tableau continue sans la voix.");
+}
 
 QString hex(espeak_ng_STATUS status)
 {
@@ -51,12 +55,12 @@ QString selectVoice(VoiceLanguage language)
     if (st != ENS_OK) {
         g_voice.clear();
         if (st == ENS_VOICE_NOT_FOUND)
-            return QStringLiteral("La voix « %1 » est absente des données d'espeak-ng (paquet espeak-ng-data).")
+            return ztr("SpeechSynth", "La voix « %1 » est absente des données d'espeak-ng (paquet espeak-ng-data).")
                        .arg(VoiceLanguages::name(language))
-                + Afterwards;
-        return QStringLiteral("La voix « %1 » ne peut pas être chargée (erreur %2 d'espeak-ng).")
+                + afterwards();
+        return ztr("SpeechSynth", "La voix « %1 » ne peut pas être chargée (erreur %2 d'espeak-ng).")
                    .arg(VoiceLanguages::name(language), hex(st))
-            + Afterwards;
+            + afterwards();
     }
     g_voice = code;
     return {};
@@ -75,14 +79,14 @@ QString initializeLocked(const QByteArray &dataPath)
         st = espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
     if (st != ENS_OK) {
         if (st == espeak_ng_STATUS(ENOENT))
-            g_initError = QStringLiteral("La voix est indisponible : les données du moteur de synthèse vocale "
+            g_initError = ztr("SpeechSynth", "La voix est indisponible : les données du moteur de synthèse vocale "
                                          "espeak-ng sont introuvables (paquet espeak-ng-data).")
-                + Afterwards;
+                + afterwards();
         else
-            g_initError = QStringLiteral("La voix est indisponible : le moteur de synthèse vocale espeak-ng "
+            g_initError = ztr("SpeechSynth", "La voix est indisponible : le moteur de synthèse vocale espeak-ng "
                                          "n'a pas démarré (erreur %1).")
                               .arg(hex(st))
-                + Afterwards;
+                + afterwards();
         return g_initError;
     }
     espeak_SetSynthCallback(onAudio);
@@ -117,7 +121,7 @@ SpeechSynth::Result SpeechSynth::synthesize(const QString &text, VoiceLanguage l
                                                      0, espeakCHARS_UTF8, nullptr, &c);
     r.cancelled = c.cancelled;
     if (st != ENS_OK && !c.cancelled)
-        r.error = QStringLiteral("La synthèse vocale a échoué (erreur %1 d'espeak-ng).").arg(hex(st));
+        r.error = ztr("SpeechSynth", "La synthèse vocale a échoué (erreur %1 d'espeak-ng).").arg(hex(st));
     return r;
 }
 

@@ -102,26 +102,51 @@ void TestZelvanoPrn::initTestCase()
 
 void TestZelvanoPrn::pdf_data()
 {
-    QTest::addColumn<QString>("source"); // a file of the test data, or "long:N"
+    QTest::addColumn<QString>("source"); // a file of the test data, "long:N", or "refereed"
+    QTest::addColumn<QString>("language"); // the --langue given, none when empty
     QTest::addColumn<int>("minPages");
     QTest::addColumn<int>("maxPages");
     QTest::addColumn<QStringList>("firstPage");
     QTest::addColumn<QStringList>("lastPage");
 
     QTest::newRow("match in progress")
-        << "sheet.txt" << 1 << 1
+        << "sheet.txt" << "" << 1 << 1
         << QStringList{"Feuille de match", "R\u00e9mi S\u00e9v\u00e9rac", "Fran\u00e7ois L\u0153uvre", "05/03/2016 14:05",
                        "Reprise", "Cumul"}
         << QStringList{"R\u00e9sultat", "Reprises jou\u00e9es", "30", "20", "4,286", "3,333", "Meilleure s\u00e9rie", "Page 1 / 1"};
-    QTest::newRow("new match") << "new-match.txt" << 1 << 1 << QStringList{"Joueur 1", "Joueur 2", "07/11/2023 20:30"}
+    QTest::newRow("new match") << "new-match.txt" << "" << 1 << 1 << QStringList{"Joueur 1", "Joueur 2", "07/11/2023 20:30"}
                                << QStringList{"0,000", "Page 1 / 1"};
-    QTest::newRow("long match") << "long:120" << 2 << 6 << QStringList{"Feuille de match", "Alice", "Bruno", "Page 1 /"}
+    QTest::newRow("long match") << "long:120" << "" << 2 << 6 << QStringList{"Feuille de match", "Alice", "Bruno", "Page 1 /"}
                                 << QStringList{"Feuille de match (suite)", "Reprise", "120", "R\u00e9sultat"};
+    QTest::newRow("French asked for") << "sheet.txt" << "fr" << 1 << 1 << QStringList{"Feuille de match", "Reprise"}
+                                      << QStringList{"R\u00e9sultat", "4,286", "Page 1 / 1"};
+    // The sheet's texts in the language asked for; the players and the date as the file has them.
+    QTest::newRow("match in progress in German")
+        << "sheet.txt" << "de" << 1 << 1
+        << QStringList{"Spielbericht", "R\u00e9mi S\u00e9v\u00e9rac", "05/03/2016 14:05", "Aufnahme", "Summe",
+                       "Datum und Uhrzeit"}
+        << QStringList{"Ergebnis", "Gespielte Aufnahmen", "Generaldurchschnitt", "4,286", "3,333", "H\u00f6chstserie",
+                       "Unterschrift des Schiedsrichters", "Seite 1 / 1"};
+    QTest::newRow("match in progress in Dutch")
+        << "sheet.txt" << "nl" << 1 << 1 << QStringList{"Wedstrijdblad", "Beurt", "Totaal"}
+        << QStringList{"Uitslag", "Gespeelde beurten", "Moyenne", "4,286", "Hoogste serie", "Pagina 1 / 1"};
+    QTest::newRow("match in progress in English, decimal point")
+        << "sheet.txt" << "en" << 1 << 1 << QStringList{"Match sheet", "Inning", "Total"}
+        << QStringList{"Result", "Innings played", "Average", "4.286", "3.333", "Highest run", "Page 1 / 1"};
+    // The result the scoreboard wrote in French is made again from the winner it names.
+    QTest::newRow("refereed match in German")
+        << "refereed" << "de" << 1 << 1 << QStringList{"Spielbericht", "Zo\u00e9"}
+        << QStringList{"Ergebnis: Sieg f\u00fcr Zo\u00e9", "Dreiband", "ohne Aufnahmebegrenzung", "Nachsto\u00df gespielt",
+                       "Matchpunkte", "Zwei h\u00f6chste Serien"};
+    QTest::newRow("refereed match in French")
+        << "refereed" << "" << 1 << 1 << QStringList{"Feuille de match", "Zo\u00e9"}
+        << QStringList{"R\u00e9sultat : Victoire de Zo\u00e9", "3 bandes", "sans limite de reprises", "Points de match"};
 }
 
 void TestZelvanoPrn::pdf()
 {
     QFETCH(QString, source);
+    QFETCH(QString, language);
     QFETCH(int, minPages);
     QFETCH(int, maxPages);
     QFETCH(QStringList, firstPage);
@@ -133,10 +158,20 @@ void TestZelvanoPrn::pdf()
     if (source.startsWith(QLatin1String("long:"))) {
         input = dir.filePath(QStringLiteral("tmp.txt"));
         QVERIFY(writeFile(input, longMatch(source.mid(5).toInt())));
+    } else if (source == QLatin1String("refereed")) {
+        input = dir.filePath(QStringLiteral("tmp.txt"));
+        QVERIFY(writeFile(input, "Zo\xe9\tAna\t05/03/2016 14:05\r\r\n5\t3\r\r\n\t\r\r\n"));
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("tmp.ini")),
+                          "[MATCH]\r\nDiscipline=3 bandes\r\nDistance1=5\r\nDistance2=3\r\nLimiteReprises=0\r\n"
+                          "Egalisation=1\r\nResultat=Victoire de Zo\xe9\r\nVainqueur=1\r\nPointsMatch1=2\r\n"
+                          "PointsMatch2=0\r\nMeilleuresSeries1=5 0\r\nMeilleuresSeries2=3 0\r\n"));
     }
     const QString pdf = dir.filePath(QStringLiteral("feuille avec espaces.pdf"));
 
-    const Run run = runPrinter({QStringLiteral("--pdf"), pdf, input});
+    QStringList args{QStringLiteral("--pdf"), pdf, input};
+    if (!language.isEmpty())
+        args = QStringList{QStringLiteral("--langue"), language} + args;
+    const Run run = runPrinter(args);
     QVERIFY2(run.exitCode == 0, qPrintable(run.stdErr));
     const int pages = pdfPages(pdf);
     QVERIFY2(pages >= minPages && pages <= maxPages, qPrintable(QString::number(pages)));
@@ -160,6 +195,9 @@ void TestZelvanoPrn::pdfErrors_data()
     QTest::newRow("empty file") << "empty" << QStringList{"vide"};
     QTest::newRow("output folder missing") << "no-output-folder" << QStringList{"Impossible de cr\u00e9er le fichier"};
     QTest::newRow("no input given") << "no-input" << QStringList{"Utilisation"};
+    QTest::newRow("unknown language") << "language:xx" << QStringList{"La langue \u00ab xx \u00bb n'est pas connue", "fr, nl, de ou en"};
+    QTest::newRow("language of a country") << "language:de-CH" << QStringList{"La langue \u00ab de-CH \u00bb n'est pas connue"};
+    QTest::newRow("language without its code") << "language:" << QStringList{"--langue demande une langue"};
 }
 
 void TestZelvanoPrn::pdfErrors()
@@ -182,8 +220,14 @@ void TestZelvanoPrn::pdfErrors()
         QVERIFY(writeFile(input, "A\tB\td\r\r\n1\t2\r\r\n"));
         pdf = dir.filePath(QStringLiteral("absent/out.pdf"));
         args[1] = pdf;
-    } else if (situation == QLatin1String("no-input"))
+    } else if (situation == QLatin1String("no-input")) {
         args.removeLast();
+    } else if (situation.startsWith(QLatin1String("language:"))) {
+        QVERIFY(writeFile(input, "A\tB\td\r\r\n1\t2\r\r\n"));
+        const QString code = situation.mid(9);
+        args = code.isEmpty() ? args + QStringList{QStringLiteral("--langue")}
+                              : QStringList{QStringLiteral("--langue"), code} + args;
+    }
 
     const Run run = runPrinter(args);
     QCOMPARE(run.exitCode, 2);

@@ -1,11 +1,12 @@
 // Stands in for the print program: writes the arguments it received, one per line after
-// their count, to "args.txt" beside the file it was given.
+// their count, to "args.txt" beside the file it was given (the last argument, after the
+// options).
 #include <cstdio>
 #include <string>
 
 int main(int argc, char **argv)
 {
-    std::string out = argc > 1 ? std::string(argv[1]) : std::string("noarg");
+    std::string out = argc > 1 ? std::string(argv[argc - 1]) : std::string("noarg");
     const auto slash = out.find_last_of('/');
     out = (slash == std::string::npos ? std::string(".") : out.substr(0, slash)) + "/args.txt";
     FILE *f = std::fopen((out + ".part").c_str(), "w");

@@ -2,13 +2,16 @@
 // its label or by any widget the label lies in, however long the names, the totals, the
 // innings count or the times; with the match rules and the shot clock on, every label and
 // notice they show, and the banner, lie whole and over no other text; the header's buttons
-// and the live indicator never overlap.
+// and the live indicator never overlap. The same in Dutch, German and English, whose texts
+// are longer, and on the utilities page.
 //
 // ZV_SCREENSHOT_DIR=folder keeps a picture of every case there.
 #include "WindowFixture.h"
 #include "ScoreLayout.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QTextDocument>
@@ -89,6 +92,32 @@ QString describe(const QLabel *l, const QWidget *window)
         .arg(l->font().pixelSize())
         .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
         .arg(seen.x()).arg(seen.y()).arg(seen.width()).arg(seen.height());
+}
+
+// The scoreboard's text in the language the window shows (the source when French); in
+// another language it must be a translation, not the French fallback.
+QString shown(const char *context, const char *source)
+{
+    return QCoreApplication::translate(context, source);
+}
+
+void addLanguageSizeRows(bool everyFrenchSize)
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QString>("language"); // the settings' LANGUE, none for French
+    const QList<QSize> french{{1024, 768}, {1280, 720}, {1920, 1080}, {3840, 2160}};
+    for (const QSize s : everyFrenchSize ? french : QList<QSize>{{1024, 768}})
+        QTest::newRow(QByteArray::number(s.width()) + 'x' + QByteArray::number(s.height())) << s << QString();
+    for (const char *language : {"nl", "de", "en"})
+        for (const QSize s : QList<QSize>{{1024, 768}, {1920, 1080}, {3840, 2160}})
+            QTest::newRow(QByteArray(language) + ' ' + QByteArray::number(s.width()) + 'x'
+                          + QByteArray::number(s.height()))
+                << s << QString::fromLatin1(language);
+}
+
+QByteArray languageSection(const QString &language)
+{
+    return language.isEmpty() ? QByteArray() : "[LANGUE]\r\nLangue=" + language.toLatin1() + "\r\n";
 }
 
 void saveBackup(const QString &path, int innings, qint32 pts1, qint32 pts2)
@@ -176,30 +205,38 @@ private slots:
     // and the clock show, with long names, the cumulative times shown and a running lap.
     void matchTexts_areNeverClipped_data()
     {
-        QTest::addColumn<QSize>("window");
-        for (const QSize s : QList<QSize>{{1024, 768}, {1280, 720}, {1920, 1080}, {3840, 2160}})
-            QTest::newRow(QByteArray::number(s.width()) + 'x' + QByteArray::number(s.height())) << s;
+        addLanguageSizeRows(true);
     }
     void matchTexts_areNeverClipped()
     {
         QFETCH(QSize, window);
+        QFETCH(QString, language);
         WindowFixture f;
         {
             QFile ini(f.path(QStringLiteral("FeuilleMatch.ini")));
             QVERIFY(ini.open(QIODevice::WriteOnly));
             ini.write("[TEMPS]\r\nInChrono=2\r\n[MATCH]\r\nDiscipline=3 bandes\r\nDistance1=10\r\nDistance2=10\r\n"
-                      "TempsCoup=40\r\nAlerteCoup=10\r\nProlongations=2\r\nSon=0\r\n");
+                      "TempsCoup=40\r\nAlerteCoup=10\r\nProlongations=2\r\nSon=0\r\n" + languageSection(language));
         }
         TMainFrm &w = f.start();
         const WindowUi ui(w);
         showAt(w, window);
+        QCOMPARE(languageCode(w.language()), language.isEmpty() ? QStringLiteral("fr") : language);
+        // The notices as the window's language has them; never the French one in another.
+        const auto expect = [&](const char *context, const char *source) {
+            const QString text = shown(context, source);
+            if (!language.isEmpty())
+                [&] { QVERIFY2(text != QString::fromUtf8(source), source); }();
+            return text;
+        };
         setName(f, ui.Nom1Lbl, LongName1);
         setName(f, ui.Nom2Lbl, LongName2);
         w.session().setCumulativeTime(0, 3599000);
         w.session().setCumulativeTime(1, 3599000);
         f.type(QStringLiteral("*")); // the lap and the shot clock run
         QVERIFY(!w.session().run().PausedChrono());
-        const QString size = QStringLiteral("%1x%2").arg(window.width()).arg(window.height());
+        const QString size = (language.isEmpty() ? QString() : language + u'-')
+                             + QStringLiteral("%1x%2").arg(window.width()).arg(window.height());
         const auto step = [&](const char *name) {
             look(w, size + QStringLiteral("-match-") + QLatin1String(name));
             checkEveryText(w, QLatin1String(name));
@@ -209,46 +246,46 @@ private slots:
         f.play({5, 1});
         QVERIFY(!matchLabel(w, "lblShotClock")->isHidden());
         QVERIFY(!matchLabel(w, "lblProlongations1")->isHidden());
-        QCOMPARE(matchLabel(w, "lblReste1")->text(), QStringLiteral("reste 5"));
+        QCOMPARE(matchLabel(w, "lblReste1")->text(), expect("TMainFrm", "reste %1").arg(5));
         step("in-play");
         f.type(QStringLiteral("7"));
-        QCOMPARE(notice->text(), QStringLiteral("Série impossible : reste 5"));
+        QCOMPARE(notice->text(), expect("MatchText", "Série impossible : reste %1").arg(5));
         step("refused-run");
         f.type(QStringLiteral("\b"));
         f.key(Qt::Key_F4);
         f.key(Qt::Key_F4);
-        QCOMPARE(notice->text(), QStringLiteral("Prolongation déjà accordée"));
+        QCOMPARE(notice->text(), expect("TMainFrm", "Prolongation déjà accordée"));
         step("extension-already-granted");
         f.type(QStringLiteral("+")); // a point: a new shot, and player 1's last extension
         f.key(Qt::Key_F4);
         f.type(QStringLiteral("+"));
         f.key(Qt::Key_F4);
-        QCOMPARE(notice->text(), QStringLiteral("Plus de prolongation"));
+        QCOMPARE(notice->text(), expect("TMainFrm", "Plus de prolongation"));
         step("no-extension-left");
         f.key(Qt::Key_Return);
         f.clockMs += 100000;
         w.ShotClockTick();
         f.key(Qt::Key_F4);
-        QCOMPARE(notice->text(), QStringLiteral("Temps écoulé"));
+        QCOMPARE(notice->text(), expect("TMainFrm", "Temps écoulé"));
         QCOMPARE(matchLabel(w, "lblShotClock")->text(), QStringLiteral("0"));
         step("time-up");
         w.findChild<QCheckBox *>(QStringLiteral("CheckProlongationAuto"))->setChecked(true);
         f.type(QStringLiteral("+"));
         f.clockMs += 40000;
         w.ShotClockTick();
-        QCOMPARE(notice->text(), QStringLiteral("Prolongation automatique"));
+        QCOMPARE(notice->text(), expect("TMainFrm", "Prolongation automatique"));
         step("automatic-extension");
         f.key(Qt::Key_Return);
         f.type(QStringLiteral("3\n")); // player 1 makes the distance: the equalizing inning
         QVERIFY(!matchLabel(w, "lblEgalisation")->isHidden());
         f.type(QStringLiteral("9"));
-        QCOMPARE(notice->text(), QStringLiteral("Série impossible : reste 8"));
+        QCOMPARE(notice->text(), expect("MatchText", "Série impossible : reste %1").arg(8));
         step("equalizing-refused-run");
         f.type(QStringLiteral("\b1\n"));
         QVERIFY(w.session().matchState().finished());
         step("banner");
         f.type(QStringLiteral("1"));
-        QCOMPARE(notice->text(), QStringLiteral("Match terminé"));
+        QCOMPARE(notice->text(), expect("MatchText", "Match terminé"));
         step("banner-match-over");
         f.type(QStringLiteral("\b\b8\n")); // the equalizing run taken back, then a draw
         QCOMPARE(w.session().matchState().winner, -1);
@@ -259,24 +296,26 @@ private slots:
     // pieces overlap, the indicator's text lies whole in it.
     void header_neverOverlaps_data()
     {
-        matchTexts_areNeverClipped_data();
+        addLanguageSizeRows(true);
     }
     void header_neverOverlaps()
     {
         QFETCH(QSize, window);
+        QFETCH(QString, language);
         WindowFixture f;
         {
             QFile ini(f.path(QStringLiteral("FeuilleMatch.ini")));
             QVERIFY(ini.open(QIODevice::WriteOnly));
-            ini.write("[CLUB]\r\nServeur=127.0.0.1\r\nPort=9\r\nTable=Billard 1\r\nDirect=1\r\n");
+            ini.write("[CLUB]\r\nServeur=127.0.0.1\r\nPort=9\r\nTable=Billard 1\r\nDirect=1\r\n" + languageSection(language));
         }
         TMainFrm &w = f.start();
         const WindowUi ui(w);
         showAt(w, window);
         QVERIFY(!ui.lblDirect->isHidden());
-        const QString size = QStringLiteral("%1x%2").arg(window.width()).arg(window.height());
-        for (const QString &text : {QStringLiteral("● En direct"), QStringLiteral("● Connexion…"),
-                                    QStringLiteral("● Hors ligne"), QStringLiteral("● Direct refusé")}) {
+        const QString size = (language.isEmpty() ? QString() : language + u'-')
+                             + QStringLiteral("%1x%2").arg(window.width()).arg(window.height());
+        for (const char *source : {"● En direct", "● Connexion…", "● Hors ligne", "● Direct refusé", "● Direct arrêté"}) {
+            const QString text = shown("TMainFrm", source);
             ui.lblDirect->setText(text);
             ui.HeaderToolBar->layout()->activate();
             QList<const QWidget *> pieces;
@@ -361,6 +400,55 @@ private slots:
             QVERIFY(ui.Nom1Lbl->font().pixelSize() < s.F);
             QVERIFY(ui.Nom2Lbl->font().pixelSize() < s.F);
         }
+    }
+
+    // The utilities page in every language: each caption, check box, radio button and
+    // button shows its whole text in the room it has.
+    void utilitiesTexts_areNeverClipped_data()
+    {
+        addLanguageSizeRows(false);
+    }
+    void utilitiesTexts_areNeverClipped()
+    {
+        QFETCH(QSize, window);
+        QFETCH(QString, language);
+        WindowFixture f;
+        {
+            QFile ini(f.path(QStringLiteral("FeuilleMatch.ini")));
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("[MATCH]\r\nDistance1=10\r\n[CLUB]\r\nServeur=127.0.0.1\r\nPort=9\r\n[VOIX]\r\nActive=0\r\n"
+                      + languageSection(language));
+        }
+        TMainFrm &w = f.start();
+        const WindowUi ui(w);
+        showAt(w, window);
+        QTest::mouseClick(ui.btnAffichTabTools, Qt::LeftButton);
+        QTRY_VERIFY(ui.TabUtils->isVisible());
+        look(w, (language.isEmpty() ? QStringLiteral("fr") : language) + QStringLiteral("-%1x%2-utilities")
+                                                                            .arg(window.width()).arg(window.height()));
+        int checked = 0;
+        for (QWidget *c : ui.TabUtils->findChildren<QWidget *>()) {
+            if (!c->isVisibleTo(&w))
+                continue;
+            QString text;
+            int need = 0;
+            if (auto *l = qobject_cast<QLabel *>(c); l && !l->wordWrap() && l->textFormat() != Qt::RichText) {
+                text = l->text();
+                need = QFontMetrics(l->font()).horizontalAdvance(text);
+                if (need > l->contentsRect().width())
+                    QFAIL(qPrintable(QStringLiteral("%1 \"%2\" needs %3 px in %4").arg(l->objectName(), text)
+                                         .arg(need).arg(l->contentsRect().width())));
+            } else if (auto *b = qobject_cast<QAbstractButton *>(c)) {
+                text = b->text();
+                need = b->sizeHint().width();
+                if (need > b->width())
+                    QFAIL(qPrintable(QStringLiteral("%1 \"%2\" needs %3 px in %4").arg(b->objectName(), text)
+                                         .arg(need).arg(b->width())));
+            }
+            if (!text.isEmpty())
+                ++checked;
+        }
+        QVERIFY2(checked >= 30, qPrintable(QString::number(checked)));
     }
 
     void lapTime_liesOnTheBackground_notInTheTimerBlock()
