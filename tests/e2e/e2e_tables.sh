@@ -83,12 +83,18 @@ unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_DOCUMENTS_DIR QT_QPA_PLATFORM
 
 PORT=
 start_club() {
+    # The log is emptied here, not by the background job's redirection: that one may come
+    # after the first look, which would then read the previous run's port line.
+    : >"$WORK/club.log"
     "$CLUB" --listen 127.0.0.1 --http-port "${PORT:-0}" --frame-port 0 --db "$BASE" --withdraw-offline 1 \
-        >"$WORK/club.log" 2>&1 &
+        >>"$WORK/club.log" 2>&1 &
     CLUB_PID=$!
-    listening() { grep -q "http://[^:]*:[0-9]*/, feuilles port" "$WORK/club.log"; }
+    listening() {
+        local port
+        port=$(sed -n 's|.*http://[^:]*:\([0-9][0-9]*\)/, feuilles port.*|\1|p' "$WORK/club.log" | head -n 1)
+        [ -n "$port" ] && PORT=$port
+    }
     poll 20 "the club server" listening
-    PORT=$(sed -n 's|.*http://[^:]*:\([0-9]*\)/, feuilles port.*|\1|p' "$WORK/club.log" | head -n 1)
 }
 stop_club() {
     kill -TERM "$CLUB_PID" 2>/dev/null
