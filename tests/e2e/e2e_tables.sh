@@ -12,6 +12,13 @@
 # is stopped, is killed with SIGKILL once the result is in its outbox, then the club and
 # the scoreboard start again: the result must be stored exactly once.
 #
+# Then a third scoreboard, "Billard 3", plays three matches of two players that end level,
+# each its own competition: a round robin match where player 2 equalizes in the equalizing
+# inning (a draw, 1 / 1 match points), a knockout final whose draw further innings decide
+# (the one who leads after player 2's run wins), and one whose draw the referee decides on
+# the scoreboard ("Match nul : qui gagne ?", answered with keys). The club must store each
+# result with its winner, match points and how it was decided.
+#
 # Exit code 77 (skipped) when xvfb-run or xdotool is missing. Every wait is a bounded poll.
 set -u
 
@@ -59,7 +66,7 @@ if [ "$INNER" = 0 ]; then
     mkdir -p "$ARTIFACTS" || fail "cannot create $ARTIFACTS"
     xvfb-run -a -s "-screen 0 1280x720x24 -nolisten tcp" "$BASH" "$0" --inner "$@"
     status=$?
-    [ "$status" = 0 ] && echo "PASS: two tables, their results stored once, in ${SECONDS} s"
+    [ "$status" = 0 ] && echo "PASS: three tables, their results stored once, the draws and tie-breaks too, in ${SECONDS} s"
     exit "$status"
 fi
 
@@ -83,12 +90,18 @@ unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_DOCUMENTS_DIR QT_QPA_PLATFORM
 
 PORT=
 start_club() {
+    # The log is emptied here, not by the background job's redirection: that one may come
+    # after the first look, which would then read the previous run's port line.
+    : >"$WORK/club.log"
     "$CLUB" --listen 127.0.0.1 --http-port "${PORT:-0}" --frame-port 0 --db "$BASE" --withdraw-offline 1 \
-        >"$WORK/club.log" 2>&1 &
+        >>"$WORK/club.log" 2>&1 &
     CLUB_PID=$!
-    listening() { grep -q "http://[^:]*:[0-9]*/, feuilles port" "$WORK/club.log"; }
+    listening() {
+        local port
+        port=$(sed -n 's|.*http://[^:]*:\([0-9][0-9]*\)/, feuilles port.*|\1|p' "$WORK/club.log" | head -n 1)
+        [ -n "$port" ] && PORT=$port
+    }
     poll 20 "the club server" listening
-    PORT=$(sed -n 's|.*http://[^:]*:\([0-9]*\)/, feuilles port.*|\1|p' "$WORK/club.log" | head -n 1)
 }
 stop_club() {
     kill -TERM "$CLUB_PID" 2>/dev/null
@@ -194,7 +207,7 @@ run 1 "$P1"
 run 1 "$P2"
 delivered() { read -r _ _ o _ <<<"$(journal "$1")"; [ "$o" = 0 ] && [ -n "$("$FIXTURE" result "$BASE" "$2" | grep '^1 ')" ]; }
 poll 15 "table 1's result at the club" delivered 1 "$A1"
-read -r stored winner mp1 mp2 <<<"$("$FIXTURE" result "$BASE" "$A1")"
+read -r stored winner mp1 mp2 _ <<<"$("$FIXTURE" result "$BASE" "$A1")"
 [ "$stored $winner $mp1 $mp2" = "1 $WINNER $(expected_points)" ] \
     || fail "table 1: stored '$stored $winner $mp1 $mp2', expected '1 $WINNER $(expected_points)'"
 echo "table 1: result stored once, winner player $((WINNER + 1)), match points $(expected_points)"
@@ -220,8 +233,57 @@ read -r stored _ <<<"$("$FIXTURE" result "$BASE" "$A2")"
 start_club
 start_table 2
 poll 20 "table 2's result at the club after the restart" delivered 2 "$A2"
-read -r stored winner mp1 mp2 <<<"$("$FIXTURE" result "$BASE" "$A2")"
+read -r stored winner mp1 mp2 _ <<<"$("$FIXTURE" result "$BASE" "$A2")"
 [ "$stored $winner $mp1 $mp2" = "1 $WINNER $(expected_points)" ] \
     || fail "table 2: stored '$stored $winner $mp1 $mp2', expected '1 $WINNER $(expected_points)'"
 echo "table 2: result stored exactly once after kill -9 and both restarts"
+
+# --- Table 3: three matches that end level, one after the other.
+start_table 3
+A3=-
+# The next match on table 3, which must be the one played to distance $1: started with F2.
+next_level_match() {
+    local d=$1 p c
+    fresh() { read -r p _ <<<"$(journal 3)"; [ "$p" != "-" ] && [ "$p" != "$A3" ]; }
+    poll 30 "a new assignment on table 3" fresh
+    read -r A3 _ _ D1 D2 <<<"$(journal 3)"
+    [ "$D1 $D2" = "$d $d" ] || fail "table 3: match $A3 is played to $D1 / $D2, expected $d / $d"
+    echo "table 3: match $A3, distance $d"
+    keys 3 F2
+    answer_yes
+    poll 10 "table 3 to start match $A3" current 3 "$A3"
+}
+# The result stored for table 3's match: "<winner> <match points 1> <match points 2> <decided by>".
+check_level_result() {
+    local what=$1 expected=$2 stored rest
+    poll 15 "table 3's result at the club ($what)" delivered 3 "$A3"
+    read -r stored rest <<<"$("$FIXTURE" result "$BASE" "$A3")"
+    [ "$stored $rest" = "1 $expected" ] || fail "table 3 ($what): stored '$stored $rest', expected '1 $expected'"
+    echo "table 3: $what stored once ($expected)"
+}
+
+# A round robin match: player 1 reaches 10, player 2 equalizes in the equalizing inning.
+next_level_match 10
+run 3 10
+run 3 10
+check_level_result "a draw" "-1 1 1 regles"
+
+# A knockout final level at 11: one further inning each, player 1 leads after player 2's run.
+next_level_match 11
+run 3 11
+run 3 11
+run 3 3
+run 3 1
+check_level_result "a draw decided by further innings" "0 2 0 reprises"
+
+# A knockout final level at 12, the referee designates player 2: the question opens with
+# "Plus tard" focused (Enter designates nobody); Shift+Tab reaches player 2's button.
+next_level_match 12
+run 3 12
+run 3 12
+id=$(timeout 10 xdotool search --sync --onlyvisible --name '^Confirmer$' | head -n 1)
+[ -n "$id" ] || fail "table 3: no question for the referee after the draw"
+import -window root "$ARTIFACTS/referee.png" 2>/dev/null
+xdotool key --clearmodifiers --delay 60 shift+Tab space
+check_level_result "a draw the referee decided" "1 0 2 arbitre"
 exit 0
