@@ -76,8 +76,9 @@ void TMainFrm::buildCompetitionUi()
     m_compFlush->setInterval(0);
     connect(m_compFlush, &QTimer::timeout, this, [this] { guard([&] { competitionFlush(); }); });
 
-    CheckCompetition = new QCheckBox(tr("Matchs attribués par le club"), LayoutClub);
+    CheckCompetition = new QCheckBox(LayoutClub);
     CheckCompetition->setObjectName(QStringLiteral("CheckCompetition"));
+    setUiText(CheckCompetition, "text", QT_TR_NOOP("Matchs attribués par le club"));
     CheckCompetition->setGeometry(34, 236, 380, 24);
     lblClubEtat->move(lblClubEtat->x(), 266);
     LayoutClub->setFixedHeight(320);
@@ -313,7 +314,19 @@ void TMainFrm::showAssignment()
         problem = true;
     } else if (assignmentPending()) {
         const LiveAssignment &a = *m_journal->pending;
-        text = a.notice.isEmpty() ? tr("Match suivant : %1 – %2").arg(a.players[0].name, a.players[1].name) : a.notice;
+        text = a.notice;
+        // The server writes its notice in French; in another language the scoreboard says
+        // the same from the assignment's names and rules.
+        if (text.isEmpty() || m_language != Language::French) {
+            const MatchSettings &r = a.rules.settings;
+            text = tr("Match suivant : %1 – %2").arg(a.players[0].name, a.players[1].name);
+            if (r.distance[0] > 0 || r.distance[1] > 0)
+                text += QStringLiteral(" · ")
+                    + (r.distance[0] == r.distance[1] ? tr("%1 points").arg(r.distance[0])
+                                                      : tr("%1 / %2 points").arg(r.distance[0]).arg(r.distance[1]));
+            if (r.limiteReprises > 0)
+                text += QStringLiteral(" · ") + tr("%1 reprises").arg(r.limiteReprises);
+        }
         text += QLatin1Char('\n') + tr("F2 : commencer ce match · Échap : refuser");
     }
     lblAffectation->setText(text);

@@ -57,6 +57,7 @@ void TMainFrm::retranslateUi()
         Label1->setText(tr("Backup : ") + QDir::toNativeSeparators(m_session->backupPath()));
         showKeyCodes();
         showLiveState();
+        showAssignment();
         UpdateStats();
         if (gridModel)
             emit gridModel->headerDataChanged(Qt::Horizontal, 0, gridModel->columnCount() - 1);

@@ -879,5 +879,17 @@ Dies aus dem Spielbericht löschen?</translation>
         <source>Match nul : qui gagne ?</source>
         <translation>Unentschieden: wer gewinnt?</translation>
     </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 Punkte</translation>
+    </message>
+    <message>
+        <source>%1 / %2 points</source>
+        <translation>%1 / %2 Punkte</translation>
+    </message>
+    <message>
+        <source>%1 reprises</source>
+        <translation>%1 Aufnahmen</translation>
+    </message>
 </context>
 </TS>

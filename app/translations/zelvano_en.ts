@@ -879,5 +879,17 @@ Delete it from the sheet?</translation>
         <source>Match nul : qui gagne ?</source>
         <translation>Draw: who wins?</translation>
     </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>%1 / %2 points</source>
+        <translation>%1 / %2 points</translation>
+    </message>
+    <message>
+        <source>%1 reprises</source>
+        <translation>%1 innings</translation>
+    </message>
 </context>
 </TS>

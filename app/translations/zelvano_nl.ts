@@ -879,5 +879,17 @@ Dit van het wedstrijdblad verwijderen?</translation>
         <source>Match nul : qui gagne ?</source>
         <translation>Gelijkspel: wie wint?</translation>
     </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 punten</translation>
+    </message>
+    <message>
+        <source>%1 / %2 points</source>
+        <translation>%1 / %2 punten</translation>
+    </message>
+    <message>
+        <source>%1 reprises</source>
+        <translation>%1 beurten</translation>
+    </message>
 </context>
 </TS>

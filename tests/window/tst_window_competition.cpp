@@ -144,16 +144,30 @@ private slots:
     void notice_readableAndWhole_atCommonScreenSizes_data()
     {
         QTest::addColumn<QSize>("size");
-        QTest::newRow("1920x1080") << QSize(1920, 1080);
-        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::addColumn<QByteArray>("language"); // the LANGUE section's code; none: French
+        QTest::addColumn<QString>("notice");      // how the band's text starts
+        const QString french = QStringLiteral("Match suivant : DUPONT Jean – MARTIN Luc · 30 / 20 points · 10 reprises");
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << QByteArray() << french;
+        QTest::newRow("1024x768") << QSize(1024, 768) << QByteArray() << french;
+        QTest::newRow("German 1024x768") << QSize(1024, 768) << QByteArray("de")
+                                         << QStringLiteral("Nächste Partie: DUPONT Jean – MARTIN Luc · 30 / 20 Punkte · 10 Aufnahmen");
+        QTest::newRow("German 3840x2160") << QSize(3840, 2160) << QByteArray("de")
+                                          << QStringLiteral("Nächste Partie: DUPONT Jean – MARTIN Luc");
+        QTest::newRow("Dutch 1920x1080") << QSize(1920, 1080) << QByteArray("nl")
+                                         << QStringLiteral("Volgende partij: DUPONT Jean – MARTIN Luc · 30 / 20 punten · 10 beurten");
+        QTest::newRow("English 1024x768") << QSize(1024, 768) << QByteArray("en")
+                                          << QStringLiteral("Next match: DUPONT Jean – MARTIN Luc · 30 / 20 points · 10 innings");
     }
     void notice_readableAndWhole_atCommonScreenSizes()
     {
         QFETCH(QSize, size);
+        QFETCH(QByteArray, language);
+        QFETCH(QString, notice);
         LiveTestServer server;
         QVERIFY(server.listen());
         WindowFixture f;
-        writeAll(f.path(QStringLiteral("FeuilleMatch.ini")), clubIni(server.port()));
+        writeAll(f.path(QStringLiteral("FeuilleMatch.ini")),
+                 clubIni(server.port()) + (language.isEmpty() ? QByteArray() : "[LANGUE]\r\nLangue=" + language + "\r\n"));
         TMainFrm &w = startLive(f);
         w.resize(size);
         QTRY_VERIFY(live(w));
@@ -161,9 +175,12 @@ private slots:
         server.sendToAll(LiveCompetitionJson::assignment(assignment(QStringLiteral("a1"))));
         QTRY_VERIFY(band(w)->isVisible());
         QApplication::processEvents();
+        QVERIFY2(band(w)->text().startsWith(notice), qPrintable(band(w)->text()));
         const QString dir = qEnvironmentVariable("ZV_SCREENSHOTS");
         if (!dir.isEmpty())
-            QVERIFY(w.grab().save(QDir(dir).filePath(QStringLiteral("affectation-%1x%2.png").arg(size.width()).arg(size.height()))));
+            QVERIFY(w.grab().save(QDir(dir).filePath(QStringLiteral("affectation-%1%2x%3.png")
+                                                         .arg(language.isEmpty() ? QString() : QString::fromLatin1(language + '-'))
+                                                         .arg(size.width()).arg(size.height()))));
         QLabel *b = band(w);
         const QRect br(b->mapTo(&w, QPoint(0, 0)), b->size());
         QVERIFY(w.rect().contains(br));

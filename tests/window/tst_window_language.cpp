@@ -5,6 +5,7 @@
 // language unless VOIX names its own; the print program is started in the language.
 #include "WindowFixture.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QSpinBox>
 
@@ -114,6 +115,43 @@ private slots:
         QCOMPARE(f.ui().Label2->text(), QStringLiteral("Télécommande :"));
         QCOMPARE(f.w->findChild<QLabel *>(QStringLiteral("lblReste1"))->text(), QStringLiteral("reste 10"));
         QVERIFY(readAll(f.session().iniPath()).endsWith("[LANGUE]\r\nLangue=fr\r\n"));
+    }
+
+    // From one language to another: no control keeps a text of the first one. Every named
+    // control's text and tool tip equal those of a scoreboard started in the second language.
+    void switchingLanguage_leavesNoTextOfTheFormerOne()
+    {
+        const auto texts = [](TMainFrm &w) {
+            QMap<QString, QString> out;
+            for (QWidget *c : w.findChildren<QWidget *>()) {
+                if (c->objectName().isEmpty())
+                    continue;
+                QString t;
+                if (auto *b = qobject_cast<QAbstractButton *>(c))
+                    t = b->text();
+                else if (auto *l = qobject_cast<QLabel *>(c))
+                    t = l->text();
+                // The folders of the two scoreboards differ; their texts around them may not.
+                t.replace(QDir::toNativeSeparators(QFileInfo(w.session().iniPath()).path()), QStringLiteral("<dossier>"));
+                out.insert(c->objectName(), t + QStringLiteral(" | ") + c->toolTip());
+            }
+            return out;
+        };
+        WindowFixture switched;
+        switched.start();
+        choose(*switched.w, QStringLiteral("nl"));
+        choose(*switched.w, QStringLiteral("de"));
+        const QMap<QString, QString> after = texts(*switched.w);
+
+        WindowFixture german;
+        writeFile(german.path(QStringLiteral("FeuilleMatch.ini")), "[LANGUE]\r\nLangue=de\r\n");
+        german.start();
+        const QMap<QString, QString> fresh = texts(*german.w);
+        QVERIFY(!after.isEmpty());
+        for (auto it = fresh.cbegin(); it != fresh.cend(); ++it)
+            QVERIFY2(after.value(it.key()) == it.value(),
+                     qPrintable(it.key() + QStringLiteral(": \"") + after.value(it.key()) + QStringLiteral("\" after nl then de, \"")
+                                + it.value() + QStringLiteral("\" started in de")));
     }
 
     // The same match played in French (no LANGUE) and in another language: every file the
