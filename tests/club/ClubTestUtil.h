@@ -47,11 +47,11 @@ inline QString makeBase(const QString &driver, const QTemporaryDir &dir, QString
     return QStringLiteral("postgresql://postgres@/%1?host=%2").arg(name, url.section(QStringLiteral("host="), 1));
 }
 
-inline void dropBase(const QString &spec)
+inline void dropBase(const QString &base)
 {
-    if (!spec.startsWith(QLatin1String("postgresql:")))
+    if (!base.startsWith(QLatin1String("postgresql:")))
         return;
-    const QString name = spec.section(u'/', 3).section(u'?', 0, 0);
+    const QString name = base.section(u'/', 3).section(u'?', 0, 0);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("maint"));
         db.setHostName(pgUrl().section(QStringLiteral("host="), 1));

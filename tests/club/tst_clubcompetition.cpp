@@ -178,12 +178,12 @@ private slots:
     // A base written by a newer program is not touched.
     void migration_refusesANewerBase()
     {
-        const QString spec = m_dir.filePath(QStringLiteral("newer.sqlite"));
-        QCOMPARE(m_store.open(spec), QString());
+        const QString base = m_dir.filePath(QStringLiteral("newer.sqlite"));
+        QCOMPARE(m_store.open(base), QString());
         QSqlQuery q(m_store.database());
         QVERIFY(q.exec(QStringLiteral("UPDATE schema_version SET version = 99")));
         m_store.close();
-        const QString e = m_store.open(spec);
+        const QString e = m_store.open(base);
         QVERIFY2(e.contains(QStringLiteral("version plus récente (99)")), qPrintable(e));
     }
 
@@ -351,7 +351,7 @@ private slots:
         QCOMPARE(s->c.fixtures.size(), size_t(1));
         const comp::Fixture f = s->c.fixtures.front();
         const comp::FixtureStatus st0 = comp::fixtureStatus(s->c, f);
-        QCOMPARE(st0.player[0], strong.id);   // seed 1 is the sheet's player 1
+        QCOMPARE(st0.player[0], strong.id);   // the better-placed player is the sheet's player 1
         const MatchSettings rules = *comp::fixtureSettings(s->c, f);
         QCOMPARE(rules.distance[0], 30);
         QCOMPARE(rules.distance[1], 20);

@@ -414,7 +414,7 @@ private slots:
 
     void open_errorsAreFrench_data()
     {
-        QTest::addColumn<QString>("spec");
+        QTest::addColumn<QString>("base");
         QTest::addColumn<QString>("start");
         QTest::newRow("no base name") << "postgresql://u:p@localhost/" << "adresse PostgreSQL sans nom de base";
         QTest::newRow("bad url") << "postgresql://u:p@[::1/x" << "adresse PostgreSQL incorrecte";
@@ -423,10 +423,10 @@ private slots:
     }
     void open_errorsAreFrench()
     {
-        QFETCH(QString, spec);
+        QFETCH(QString, base);
         QFETCH(QString, start);
         ClubStore s;
-        const QString e = s.open(spec);
+        const QString e = s.open(base);
         QVERIFY2(e.startsWith(start), qPrintable(e));
         QVERIFY2(!e.contains(QLatin1String("secret")), qPrintable(e));
     }

@@ -29,19 +29,19 @@ QStringList stormSheet(const QString &name)
 }
 
 // Every sheet's first name in the base, with how many times it is there.
-QHash<QString, int> namesInBase(const QString &spec, QString *error)
+QHash<QString, int> namesInBase(const QString &base, QString *error)
 {
     QHash<QString, int> names;
     {
-        const bool pg = spec.startsWith(QLatin1String("postgresql:"));
+        const bool pg = base.startsWith(QLatin1String("postgresql:"));
         QSqlDatabase db = QSqlDatabase::addDatabase(pg ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"),
                                                     QStringLiteral("storm-check"));
         if (pg) {
-            db.setHostName(spec.section(QStringLiteral("host="), 1));
+            db.setHostName(base.section(QStringLiteral("host="), 1));
             db.setUserName(QStringLiteral("postgres"));
-            db.setDatabaseName(spec.section(u'/', 3).section(u'?', 0, 0));
+            db.setDatabaseName(base.section(u'/', 3).section(u'?', 0, 0));
         } else {
-            db.setDatabaseName(spec);
+            db.setDatabaseName(base);
         }
         if (!db.open()) {
             *error = db.lastError().text();

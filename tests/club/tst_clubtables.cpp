@@ -194,7 +194,7 @@ class TestClubTables : public QObject {
     struct Base {
         ClubStore store;
         QString error;
-        explicit Base(const QString &spec) { error = store.open(spec); }
+        explicit Base(const QString &base) { error = store.open(base); }
         std::optional<StoredCompetition> competition(qint64 id)
         {
             return CompetitionStore(store).load(id, &error);

@@ -210,18 +210,18 @@ QString ClubStore::parsePostgresUrl(const QString &text, QSqlDatabase &db)
     return QString();
 }
 
-QString ClubStore::open(const QString &spec)
+QString ClubStore::open(const QString &base)
 {
     close();
-    const bool pg = spec.startsWith(QLatin1String("postgresql:"))
-                    || spec.startsWith(QLatin1String("postgres:"));
+    const bool pg = base.startsWith(QLatin1String("postgresql:"))
+                    || base.startsWith(QLatin1String("postgres:"));
     m_kind = pg ? Kind::PostgreSQL : Kind::SQLite;
     const QString driver = pg ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE");
     if (!QSqlDatabase::isDriverAvailable(driver))
         return ztr("ClubStore", "le pilote Qt SQL %1 n'est pas installé").arg(driver);
     QSqlDatabase db = QSqlDatabase::addDatabase(driver, m_connection);
     if (pg) {
-        const QString bad = parsePostgresUrl(spec, db);
+        const QString bad = parsePostgresUrl(base, db);
         if (!bad.isEmpty()) {
             db = QSqlDatabase();
             close();
@@ -231,10 +231,10 @@ QString ClubStore::open(const QString &spec)
                          .arg(db.hostName().isEmpty() ? QStringLiteral("localhost") : db.hostName(),
                               db.databaseName());
     } else {
-        db.setDatabaseName(spec);
+        db.setDatabaseName(base);
         // A busy base (another process importing) is waited for rather than failed at once.
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-        m_describe = QStringLiteral("SQLite %1").arg(QFileInfo(spec).absoluteFilePath());
+        m_describe = QStringLiteral("SQLite %1").arg(QFileInfo(base).absoluteFilePath());
     }
     if (!db.open()) {
         const QString e = sqlError(ztr("ClubStore", "impossible d'ouvrir la base %1").arg(m_describe),

@@ -70,8 +70,8 @@ public:
     ClubStore(const ClubStore &) = delete;
     ClubStore &operator=(const ClubStore &) = delete;
 
-    // `spec`: a file path, or a postgresql:// URL. Creates the schema when missing.
-    QString open(const QString &spec);
+    // `base`: a file path, or a postgresql:// URL. Creates the schema when missing.
+    QString open(const QString &base);
     void close();
     Kind kind() const { return m_kind; }
     QSqlDatabase database() const;
