@@ -1,4 +1,6 @@
 #include "ClubStore.h"
+
+#include "SqlBind.h"
 #include "Translation.h"
 
 #include "CompetitionStore.h"
@@ -18,19 +20,8 @@ namespace {
 
 QAtomicInt g_connections;
 
-QString sqlError(const QString &what, const QSqlError &e)
-{
-    QString text = e.text().trimmed();
-    if (text.isEmpty())
-        text = ztr("ClubStore", "erreur inconnue");
-    return QStringLiteral("%1 : %2").arg(what, text);
-}
-
-// A null QString would be bound as SQL NULL; the text columns hold "" instead.
-QString text(const QString &s)
-{
-    return s.isNull() ? QString(QLatin1String("")) : s;
-}
+using ClubSql::sqlError;
+using ClubSql::text;
 
 QVariant nullable(const std::optional<qint32> &v)
 {

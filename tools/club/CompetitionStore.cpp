@@ -1,4 +1,6 @@
 #include "CompetitionStore.h"
+
+#include "SqlBind.h"
 #include "Translation.h"
 
 #include "SheetRules.h"
@@ -19,39 +21,13 @@ QString modifiedMeanwhile()
                                    "rechargez la page et recommencez");
 }
 
-QString sqlError(const QString &what, const QSqlError &e)
-{
-    QString text = e.text().trimmed();
-    if (text.isEmpty())
-        text = ztr("CompetitionStore", "erreur inconnue");
-    return QStringLiteral("%1 : %2").arg(what, text);
-}
-
-QString text(const QString &s)
-{
-    return s.isNull() ? QString(QLatin1String("")) : s;
-}
+using ClubSql::run;
+using ClubSql::sqlError;
+using ClubSql::text;
 
 QString nowIso()
 {
     return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
-}
-
-// One statement with its values; false with *error on failure.
-bool run(QSqlQuery &q, const QString &sql, const QVariantList &values, QString *error,
-         const QString &what)
-{
-    if (!q.prepare(sql)) {
-        *error = sqlError(what, q.lastError());
-        return false;
-    }
-    for (const QVariant &v : values)
-        q.addBindValue(v);
-    if (!q.exec()) {
-        *error = sqlError(what, q.lastError());
-        return false;
-    }
-    return true;
 }
 
 // The names the base keeps for the enums: words, so a base read by hand says what it holds.

@@ -1,5 +1,7 @@
 #include "TableAssigner.h"
 
+#include "SqlBind.h"
+
 #include "LiveHub.h"
 #include "LogText.h"
 #include "SheetParse.h"
@@ -41,26 +43,8 @@ QString nowIso()
     return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
 }
 
-// A null QString would be bound as SQL NULL; the text columns hold "" instead.
-QString text(const QString &s)
-{
-    return s.isNull() ? QString(QLatin1String("")) : s;
-}
-
-bool run(QSqlQuery &q, const QString &sql, const QVariantList &values, QString *error)
-{
-    if (!q.prepare(sql)) {
-        *error = q.lastError().text();
-        return false;
-    }
-    for (const QVariant &v : values)
-        q.addBindValue(v);
-    if (!q.exec()) {
-        *error = q.lastError().text();
-        return false;
-    }
-    return true;
-}
+using ClubSql::run;
+using ClubSql::text;
 
 LiveTieBreak tieBreakOf(const comp::Competition &c, const comp::Fixture &f)
 {

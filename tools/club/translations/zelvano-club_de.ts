@@ -1237,10 +1237,6 @@
         <translation>das Turnier wurde inzwischen geändert (von einer anderen Organisation?): laden Sie die Seite neu und versuchen Sie es erneut</translation>
     </message>
     <message>
-        <source>erreur inconnue</source>
-        <translation>unbekannter Fehler</translation>
-    </message>
-    <message>
         <source>validation refusée par la base</source>
         <translation>Festschreiben von der Datenbank abgelehnt</translation>
     </message>

@@ -1237,10 +1237,6 @@
         <translation>the competition was changed meanwhile (by another organiser?): reload the page and try again</translation>
     </message>
     <message>
-        <source>erreur inconnue</source>
-        <translation>unknown error</translation>
-    </message>
-    <message>
         <source>validation refusée par la base</source>
         <translation>commit refused by the database</translation>
     </message>

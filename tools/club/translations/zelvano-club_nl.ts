@@ -1237,10 +1237,6 @@
         <translation>de competitie is intussen gewijzigd (door een andere organisator?): laad de pagina opnieuw en probeer het nog eens</translation>
     </message>
     <message>
-        <source>erreur inconnue</source>
-        <translation>onbekende fout</translation>
-    </message>
-    <message>
         <source>validation refusée par la base</source>
         <translation>vastleggen geweigerd door de database</translation>
     </message>
